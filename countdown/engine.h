@@ -1,0 +1,47 @@
+#pragma once
+// The state and rules of the window's one countdown. The engine counts
+// ticks, one a second; it reads no clock and calls no window system.
+
+#include <cstdint>
+#include <string_view>
+
+namespace horlo {
+
+struct CountdownState {
+    std::int32_t n = 0;        // ticks since the last accepted start
+    double TimeText = 0;       // length in hours, as last read
+    std::int32_t Timeleft = 0;
+    std::int32_t HTime = 0, MTime = 0, STime = 0;
+};
+
+enum class StartResult { Accepted, Rejected };
+enum class StepResult { Remaining, Finished };
+
+// Accepted lengths lie strictly between these, in hours.
+inline constexpr double kShortestHours = 0.0;
+inline constexpr double kLongestHours = 50.0;
+
+// Reads the leading number of the entry text: blanks, tabs and line feeds
+// are skipped anywhere, an optional sign, digits with one full stop, an
+// optional E or D exponent; &H and &O read hexadecimal and octal whole
+// numbers. No number reads as 0; a number past a double's range reads as
+// infinity. The reading never depends on the locale.
+double ParseHours(std::string_view text);
+
+// Accepts a length in (0, 50) hours and restarts the count from 0. A
+// rejected text leaves the state exactly as it was, so a typo never
+// disturbs a running countdown.
+StartResult StartCountdown(CountdownState& state, std::string_view text);
+
+// One tick. Finished once the count reaches the length (nothing changes
+// then); otherwise counts the tick and splits the seconds left.
+StepResult StepCountdown(CountdownState& state);
+
+// Seconds left as the countdown text shows them: length minus ticks,
+// rounded half to even and kept within 32 bits.
+std::int32_t SecondsLeft(const CountdownState& state);
+
+// Rounds half to even and saturates to the 32-bit range; NaN gives 0.
+std::int32_t ToWholeSeconds(double seconds);
+
+}  // namespace horlo

@@ -1,0 +1,14 @@
+#pragma once
+// The local wall clock (time zone and daylight saving included) read as a
+// time of day.
+
+#include <chrono>
+
+#include "countdown/status_texts.h"
+
+namespace horlo {
+
+TimeOfDay LocalTimeOfDay(std::chrono::system_clock::time_point when);
+TimeOfDay LocalTimeOfDayNow();
+
+}  // namespace horlo

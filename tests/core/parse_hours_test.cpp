@@ -1,0 +1,81 @@
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "countdown/engine.h"
+
+namespace {
+
+struct Reading { const char* text; double hours; };
+
+TEST(ParseHours, ReadsTheLeadingNumber)
+{
+    const Reading table[] = {
+    // plain numbers and the initial text
+    Reading{"0.001", 0.001}, Reading{"1", 1}, Reading{"2.5", 2.5}, Reading{"49.999", 49.999},
+    Reading{".5", 0.5}, Reading{"5.", 5}, Reading{"007", 7},
+    // blanks, tabs and line feeds are skipped anywhere
+    Reading{" 1.5 h", 1.5}, Reading{"1 2", 12}, Reading{"\t1\n.\n5", 1.5}, Reading{"- 2", -2},
+    Reading{"1 e 2", 100},
+    // signs
+    Reading{"+3", 3}, Reading{"-1", -1}, Reading{"+-1", 0}, Reading{"--1", 0},
+    // one full stop; a comma ends the number
+    Reading{"1.2.3", 1.2}, Reading{"1,5", 1}, Reading{",5", 0},
+    // exponents with E or D, either case
+    Reading{"1e2", 100}, Reading{"1E-2", 0.01}, Reading{"2d1", 20}, Reading{"2D+1", 20},
+    Reading{"1e", 1}, Reading{"1e+", 1}, Reading{"1ex", 1},
+    // trailing text is ignored
+    Reading{"1.5 hours", 1.5}, Reading{"3abc", 3}, Reading{"1\r", 1},
+    // no leading number
+    Reading{"", 0}, Reading{"abc", 0}, Reading{".", 0}, Reading{"-", 0}, Reading{"e5", 0},
+    Reading{"\r1", 0}, Reading{"nan", 0}, Reading{"inf", 0}, Reading{"0x10", 0},
+    // hexadecimal and octal whole numbers
+    Reading{"&H1A", 26}, Reading{"&hff", 255}, Reading{"&O17", 15}, Reading{"& o 1 7", 15},
+    Reading{"&O19", 1}, Reading{"&H", 0}, Reading{"&X1", 0}, Reading{"&", 0},
+    // beyond a double's range
+    Reading{"1e-400", 0}, Reading{"0.0000e999999999999", 0}};
+    for (const auto& [text, hours] : table)
+        EXPECT_EQ(horlo::ParseHours(text), hours) << "text: [" << text << "]";
+}
+
+TEST(ParseHours, NumbersPastADoublesRangeReadAsInfinity)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(horlo::ParseHours("1e309"), inf);
+    EXPECT_EQ(horlo::ParseHours("-1e309"), -inf);
+    EXPECT_EQ(horlo::ParseHours("1e99999999999999999999"), inf);
+    EXPECT_EQ(horlo::ParseHours(std::string(400, '9')), inf);
+    EXPECT_EQ(horlo::ParseHours("&H" + std::string(300, 'F')), inf);
+}
+
+TEST(ParseHours, LongDigitStringsReadExactly)
+{
+    EXPECT_EQ(horlo::ParseHours("0." + std::string(5000, '0') + "1e5000"), 0.1);
+    EXPECT_EQ(horlo::ParseHours(std::string(5000, '0') + "2"), 2);
+    EXPECT_EQ(horlo::ParseHours(std::string(100000, ' ') + "3"), 3);
+}
+
+// A user whose locale writes 1,5 still types 1.5 here, and 1,5 reads 1.
+TEST(ParseHours, FullStopIsThePointInACommaLocale)
+{
+    // The test command builds a German locale into LOCPATH when it can.
+    const char* chosen = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
+        if (std::setlocale(LC_ALL, name)) {
+            chosen = name;
+            break;
+        }
+    if (!chosen)
+        GTEST_SKIP() << "no locale with a decimal comma is available";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    EXPECT_EQ(horlo::ParseHours("1.5"), 1.5);
+    EXPECT_EQ(horlo::ParseHours("1,5"), 1);
+    EXPECT_EQ(horlo::ParseHours("2.5e-1"), 0.25);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace

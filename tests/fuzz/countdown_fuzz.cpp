@@ -1,0 +1,37 @@
+// Any bytes typed or pasted into the entry box: reading, starting and
+// stepping must stay defined. Built with the address and undefined-behaviour
+// sanitizers, which turn any slip into a crash.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "countdown/engine.h"
+#include "countdown/status_texts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    (void)horlo::ParseHours(text);
+
+    horlo::CountdownState state;
+    if (horlo::StartCountdown(state, "0.01") != horlo::StartResult::Accepted)
+        __builtin_trap();
+    (void)horlo::StepCountdown(state);
+    const horlo::CountdownState before = state;
+    if (horlo::StartCountdown(state, text) == horlo::StartResult::Rejected) {
+        if (state.n != before.n || state.TimeText != before.TimeText)
+            __builtin_trap();  // a typo must not disturb the countdown
+    } else if (!(state.TimeText > 0 && state.TimeText < 50)) {
+        __builtin_trap();
+    }
+    // A few hundred steps and every text on the way; the end of a long
+    // countdown is reached by jumping the count forward.
+    for (int i = 0; i < 300 && horlo::StepCountdown(state) == horlo::StepResult::Remaining; ++i) {
+        if (state.MTime < 0 || state.MTime > 59 || state.STime < 0 || state.STime > 59)
+            __builtin_trap();
+        (void)horlo::CountdownText(state);
+        if (i == 100)
+            state.n = static_cast<std::int32_t>(state.TimeText * 3600) - 150;
+    }
+    return 0;
+}
