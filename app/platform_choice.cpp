@@ -1,0 +1,19 @@
+#include "app/platform_choice.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace horlo {
+
+void PreferX11WhereAvailable()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    // Qt falls back to the next platform in the list when X cannot be
+    // reached after all, so the program still runs, without the effects.
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+}  // namespace horlo

@@ -1,0 +1,9 @@
+#include "resources/embedded.h"
+
+namespace horlo::embedded {
+
+const char* const kChime = ":/chime.wav";
+const char* const kIcon16 = ":/horlo-16.png";
+const char* const kIcon32 = ":/horlo-32.png";
+
+}  // namespace horlo::embedded

@@ -1,0 +1,10 @@
+#pragma once
+// Where the program finds what it carries inside itself.
+
+namespace horlo::embedded {
+
+extern const char* const kChime;     // RIFF WAVE, 16-bit mono PCM
+extern const char* const kIcon16;    // PNG, 16 x 16
+extern const char* const kIcon32;    // PNG, 32 x 32
+
+}  // namespace horlo::embedded

@@ -1,0 +1,221 @@
+// What the window does for the user's keys and clicks, and how it shows a
+// running countdown.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/window/test_support.h"
+#include "window/catch_up_ticker.h"
+#include "window/click_label.h"
+#include "window/entry_box.h"
+
+using namespace horlo;
+
+class FormBehaviourTest : public QObject {
+    Q_OBJECT
+private slots:
+    void acceptedStartShowsTheStartLineAndCounts()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        test::BoxWatcher boxes;
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QVERIFY(boxes.seen.empty());
+        QVERIFY(f.CountdownTicker->IsActive());
+        QCOMPARE(f.Label2->text(), QStringLiteral("Start: 12:34:56"));
+        QCOMPARE(f.Label3->text(), QStringLiteral("Left:"));  // until the first tick
+
+        const QString expected[] = {
+            QStringLiteral("Left:   0:0:3\n          3  sec"),
+            QStringLiteral("Left:   0:0:2\n          2  sec"),
+            QStringLiteral("Left:   0:0:1\n          1  sec"),
+        };
+        for (const QString& text : expected) {
+            t.Advance(999);
+            QVERIFY(f.Label3->text() != text);  // never early
+            t.Advance(1);
+            QCOMPARE(f.Label3->text(), text);
+        }
+    }
+
+    void rejectedStartShowsTheErrorBoxAndReturnsFocus()
+    {
+        const char* rejected[] = {"abc", "0", "50", "-1", "1e309", "", "\x01\x02", "  ,5"};
+        for (const char* text : rejected) {
+            test::TestForm t;
+            Form1& f = *t.form;
+            f.show();
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            f.Text1->setText(QString::fromUtf8(text));
+            f.Command1->setFocus();
+            test::BoxWatcher boxes;
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+            QCOMPARE(boxes.seen.size(), size_t{1});
+            QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!"));
+            QCOMPARE(boxes.seen[0].text, QStringLiteral("The time you set was uncorrect!"));
+            QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
+            QCOMPARE(boxes.seen[0].modality, Qt::ApplicationModal);
+            QCOMPARE(boxes.seen[0].format, Qt::PlainText);
+            QVERIFY(!f.CountdownTicker->IsActive());
+            QCOMPARE(f.Text1->text(), QString::fromUtf8(text));
+            QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Text1));
+            f.activateWindow();  // the offscreen platform does not hand activation back
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Text1));
+        }
+    }
+
+    void enterOnEitherKeyStartsAndOtherKeysOnlyEdit()
+    {
+        for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                                    Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)}) {
+                test::TestForm t;
+                QTest::keyClick(t.form->Text1, enter, modifiers);
+                QVERIFY(t.form->CountdownTicker->IsActive());
+                QCOMPARE(t.form->Label2->text(), QStringLiteral("Start: 12:34:56"));
+            }
+        }
+        test::TestForm t;
+        test::BoxWatcher boxes;
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_5, Qt::Key_F1})
+            QTest::keyClick(t.form->Text1, key);
+        QVERIFY(boxes.seen.empty());
+        QVERIFY(!t.form->CountdownTicker->IsActive());
+        QCOMPARE(t.form->Label2->text(), QStringLiteral("Start: "));
+    }
+
+    void doubleClickEmptiesTheEntryAndOkThenRejects()
+    {
+        test::TestForm t;
+        QTest::mouseDClick(t.form->Text1, Qt::LeftButton);
+        QCOMPARE(t.form->Text1->text(), QString());
+        test::BoxWatcher boxes;
+        QTest::keyClick(t.form->Text1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), size_t{1});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!"));
+    }
+
+    void repeatedStartRestartsFromTheNewLength()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        t.Advance(2500);
+        QCOMPARE(f.Countdown.n, 2);
+        f.Text1->setText(QStringLiteral("1"));
+        t.now = {13, 0, 1};
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        QCOMPARE(f.Countdown.n, 0);
+        QCOMPARE(f.Label2->text(), QStringLiteral("Start: 13:00:01"));
+        // The first tick of the new countdown comes a full second after it.
+        t.Advance(999);
+        QCOMPARE(f.Countdown.n, 0);
+        t.Advance(1);
+        QCOMPARE(f.Label3->text(), QStringLiteral("Left:   0:59:59\n          3599  sec"));
+    }
+
+    void rejectedEntryLeavesARunningCountdownAlone()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        t.Advance(1000);
+        for (const char* typo : {"abc", "0", "99"}) {
+            f.Text1->setText(QString::fromUtf8(typo));
+            test::BoxWatcher boxes;
+            QTest::keyClick(f.Text1, Qt::Key_Return);
+            QCOMPARE(boxes.seen.size(), size_t{1});
+        }
+        QVERIFY(f.CountdownTicker->IsActive());
+        QCOMPARE(f.Countdown.TimeText, 0.001);
+        QCOMPARE(f.Label2->text(), QStringLiteral("Start: 12:34:56"));
+        t.Advance(1000);
+        QCOMPARE(f.Label3->text(), QStringLiteral("Left:   0:0:2\n          2  sec"));
+    }
+
+    void countdownKeepsStepping_whileTheErrorBoxIsOpen()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        f.Text1->setText(QStringLiteral("1"));
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        f.Text1->setText(QStringLiteral("abc"));
+        test::BoxWatcher boxes;
+        boxes.whileOpen = [&](QMessageBox*) { t.Advance(3000); };
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), size_t{1});
+        QCOMPARE(f.Countdown.n, 3);
+        QCOMPARE(f.Label3->text(), QStringLiteral("Left:   0:59:57\n          3597  sec"));
+    }
+
+    void clicksOnLabelsAndBackgroundStepOpacityButHelpDoesNot()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        test::BoxWatcher boxes;
+        std::int16_t expected = 150;
+        auto next = [&] { expected = static_cast<std::int16_t>((expected <= 50 ? 240 : expected) - 50); };
+        for (ClickLabel* label : {f.Label1, f.Label2, f.Label3, f.Label4}) {
+            QTest::mouseClick(label, Qt::LeftButton);
+            next();
+            QCOMPARE(f.AlphaDu, expected);
+        }
+        QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(150, 100));  // bare background
+        next();
+        QCOMPARE(f.AlphaDu, expected);
+        QTest::mouseClick(&f, Qt::RightButton, {}, QPoint(150, 100));
+        QTest::mouseClick(f.Image1, Qt::LeftButton);
+        QTest::mouseClick(f.Check2, Qt::LeftButton);
+        QTest::mouseClick(f.Check2, Qt::LeftButton);
+        QCOMPARE(f.AlphaDu, expected);
+        QVERIFY(boxes.seen.empty());
+
+        QTest::mouseClick(f.Label5, Qt::LeftButton);
+        QCOMPARE(f.AlphaDu, expected);
+        QCOMPARE(boxes.seen.size(), size_t{1});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Help info"));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Information);
+        const QStringList lines = boxes.seen[0].text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QStringLiteral("This is a small program that can help you to countdown."));
+        QCOMPARE(lines[1], QStringLiteral("Set up the countdown hour,press enter,that's all!"));
+        QCOMPARE(lines[2], QString());
+        QVERIFY(lines[3].startsWith(QStringLiteral("Visit ")));
+        QVERIFY(lines[3].endsWith(QStringLiteral(" for more infomation!")));
+        QVERIFY(lines[3].size() > int(qstrlen("Visit  for more infomation!")));
+        QCOMPARE(lines[4], QStringLiteral("Thank you for using!"));
+        QVERIFY(!boxes.seen[0].text.contains(QLatin1Char('\r')));
+    }
+
+    void countdownLineGrowsToTwoLinesAndShrinksBack()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        const int oneLine = f.Label3->height();
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        t.Advance(1000);
+        QVERIFY(f.Label3->height() > oneLine * 3 / 2);
+        QCOMPARE(f.Label3->pos(), QPoint(8, 72));
+        test::BoxWatcher boxes;
+        t.Advance(3000);
+        QCOMPARE(f.Label3->text(), QStringLiteral("Stop:  12:34:56"));
+        QCOMPARE(f.Label3->height(), oneLine);
+        QCOMPARE(f.Label3->pos(), QPoint(8, 72));
+    }
+
+    void clockLineFollowsTheClockTicker()
+    {
+        test::TestForm t;
+        t.now = {23, 59, 59};
+        QVERIFY(QTest::qWaitFor([&] { return t.form->Label1->text() == QStringLiteral("Now:  23:59:59"); }, 2500));
+        t.now = {0, 0, 0};
+        QVERIFY(QTest::qWaitFor([&] { return t.form->Label1->text() == QStringLiteral("Now:  00:00:00"); }, 2500));
+    }
+};
+
+QTEST_MAIN(FormBehaviourTest)
+#include "form_behaviour_test.moc"

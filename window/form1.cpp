@@ -1,0 +1,198 @@
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "countdown/local_clock.h"
+#include "resources/embedded.h"
+#include "window/catch_up_ticker.h"
+#include "window/chime_player.h"
+#include "window/click_label.h"
+#include "window/entry_box.h"
+#include "window/form_builder.h"
+#include "window/message_box.h"
+#include "window/native_window.h"
+#include "window/rule_line.h"
+#include "window/wall_second_ticker.h"
+
+#ifndef HORLO_WEB_ADDRESS
+#define HORLO_WEB_ADDRESS "https://horlo.example.org"
+#endif
+
+namespace horlo {
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+template <typename Widget>
+Widget* Control(const QHash<QString, QWidget*>& controls, const char* name)
+{
+    return qobject_cast<Widget*>(controls.value(QLatin1String(name)));
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent),
+      timeSource_(&LocalTimeOfDayNow),
+      quit_([] { QCoreApplication::exit(0); }),
+      native_(NativeWindow::ForThisPlatform()),
+      chime_(std::make_unique<ChimePlayer>(EmbeddedChime()))
+{
+    CreateControls();
+    ConnectEvents();
+    LoadStep();
+}
+
+Form1::~Form1() = default;
+
+void Form1::CreateControls()
+{
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    // A fixed border with minimise and close; without a maximise button
+    // and with a fixed size, window managers refuse to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    QIcon icon;
+    icon.addFile(QString::fromUtf8(embedded::kIcon16), QSize(16, 16));
+    icon.addFile(QString::fromUtf8(embedded::kIcon32), QSize(32, 32));
+    setWindowIcon(icon);
+
+    const auto controls = BuildControls(this, kControls);
+    Label1 = Control<ClickLabel>(controls, "Label1");
+    Label2 = Control<ClickLabel>(controls, "Label2");
+    Label3 = Control<ClickLabel>(controls, "Label3");
+    Label4 = Control<ClickLabel>(controls, "Label4");
+    Label5 = Control<ClickLabel>(controls, "Label5");
+    Image1 = Control<ClickLabel>(controls, "Image1");
+    Line1 = Control<RuleLine>(controls, "Line1");
+    Text1 = Control<EntryBox>(controls, "Text1");
+    Command1 = Control<QPushButton>(controls, "Command1");
+    Check1 = Control<QCheckBox>(controls, "Check1");
+    Check2 = Control<QCheckBox>(controls, "Check2");
+
+    Label5->setCursor(Qt::WhatsThisCursor);
+    QPalette link = Label5->palette();
+    link.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
+    Label5->setPalette(link);
+    QPalette face = Command1->palette();
+    face.setColor(QPalette::Button, Qt::white);
+    Command1->setPalette(face);
+
+    CountdownTicker = new CatchUpTicker(1000, this);
+    ClockTicker = new WallSecondTicker(this);
+    FlashTicker = new QTimer(this);
+    FlashTicker->setTimerType(Qt::PreciseTimer);
+    ClockTicker->Start();
+}
+
+void Form1::ConnectEvents()
+{
+    for (ClickLabel* label : {Label1, Label2, Label3, Label4})
+        connect(label, &ClickLabel::clicked, this, &Form1::StepOpacity);
+    connect(Label5, &ClickLabel::clicked, this, &Form1::ShowHelpBox);
+    connect(Command1, &QPushButton::clicked, this, &Form1::OkFlow);
+    connect(Text1, &EntryBox::enterPressed, this, &Form1::OkFlow);
+    // toggled fires for a user's click and for a value set in code alike.
+    connect(Check1, &QCheckBox::toggled, this, &Form1::ApplyStacking);
+    connect(CountdownTicker, &CatchUpTicker::tick, this, &Form1::CountdownStep);
+    connect(ClockTicker, &WallSecondTicker::tick, this, &Form1::ShowClockLine);
+    connect(FlashTicker, &QTimer::timeout, this, &Form1::Flash);
+}
+
+void Form1::LoadStep()
+{
+    AlphaDu = 150;
+    ApplyOpacity();
+    Image1->ShowPicture(windowIcon().pixmap(QSize(32, 32)));
+    CountdownTicker->Stop();
+    FlashTicker->stop();
+    FlashTicker->setInterval(500);
+    ShowClockLine();
+    Label2->ShowText(QString::fromUtf8(kStartLineAtLoad));
+
+    QPalette link = Label5->palette();
+    link.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label5->setPalette(link);
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    for (QCheckBox* check : {Check1, Check2}) {
+        QPalette background = check->palette();
+        background.setColor(QPalette::Window, Qt::white);
+        check->setPalette(background);
+        check->setAutoFillBackground(true);
+    }
+    Line1->SetColour(QColor(150, 150, 150));
+    Check1->setChecked(true);
+}
+
+void Form1::OkFlow()
+{
+    if (StartCountdown(Countdown, Text1->text().toStdString()) == StartResult::Accepted) {
+        CountdownTicker->Start();
+        Label2->ShowText(Text(StartLine(Now())));
+        // Set up the sound output now, after the start shows and well
+        // before the alarm, so the window's start-up never pays for it.
+        QTimer::singleShot(0, this, [this] { chime_->Prepare(); });
+        return;
+    }
+    ShowMessageBox(this, QMessageBox::Warning, QStringLiteral("Error!"),
+                   QStringLiteral("The time you set was uncorrect!"));
+    Text1->setFocus();
+}
+
+void Form1::CountdownStep()
+{
+    if (StepCountdown(Countdown) == StepResult::Remaining)
+        Label3->ShowText(Text(CountdownText(Countdown)));
+    else
+        TimeUp();
+}
+
+void Form1::ShowClockLine() { Label1->ShowText(Text(ClockLine(Now()))); }
+
+void Form1::ShowHelpBox()
+{
+    const QString text = QStringLiteral("This is a small program that can help you to countdown.\n"
+                                        "Set up the countdown hour,press enter,that's all!\n\n"
+                                        "Visit " HORLO_WEB_ADDRESS " for more infomation!\n"
+                                        "Thank you for using!");
+    ShowMessageBox(this, QMessageBox::Information, QStringLiteral("Help info"), text);
+}
+
+bool Form1::event(QEvent* event)
+{
+    // Only the first activation counts: later ones come from switching
+    // between applications or closing a box.
+    if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
+        activatedOnce_ = true;
+        CaptureFlashTarget();
+    }
+    return QWidget::event(event);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    backgroundPressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = backgroundPressed_ && event->button() == Qt::LeftButton
+                    && rect().contains(event->position().toPoint());
+    backgroundPressed_ = false;
+    event->accept();
+    if (click)
+        StepOpacity();
+}
+
+}  // namespace horlo

@@ -1,0 +1,126 @@
+#include "window/form_builder.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <algorithm>
+#include <map>
+
+#include "window/click_label.h"
+#include "window/entry_box.h"
+#include "window/rule_line.h"
+
+#ifndef HORLO_TAHOMA_DIR
+#define HORLO_TAHOMA_DIR "/usr/share/wine/fonts"
+#endif
+
+namespace horlo {
+namespace {
+
+// Debian ships a free Tahoma with Wine's fonts but outside fontconfig's
+// paths; load it for this program when the system has no Tahoma of its own.
+void EnsureTahoma()
+{
+    static const bool done = [] {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+            const QDir dir(QStringLiteral(HORLO_TAHOMA_DIR));
+            for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+                QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(file)));
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* form)
+{
+    const QString text = QString::fromUtf8(spec.text);
+    switch (spec.kind) {
+    case ControlKind::Label:
+    case ControlKind::ImageBox: {
+        auto* label = new ClickLabel(form);
+        label->setText(text);
+        return label;
+    }
+    case ControlKind::Line:
+        return new RuleLine(form);
+    case ControlKind::TextBox: {
+        auto* box = new EntryBox(form);
+        box->setText(text);
+        return box;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, form);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, form);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+QRect TwipsToPixels(int left, int top, int width, int height)
+{
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QFont ResolveFont(const FontSpec& spec, const QFont& windowFont)
+{
+    if (!spec.family)
+        return windowFont;
+    QFont font;
+    if (qstrcmp(spec.family, "System") == 0) {
+        font.setFamily(QStringLiteral("Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+    } else {
+        EnsureTahoma();
+        font.setFamily(QString::fromUtf8(spec.family));
+        font.setStyleHint(QFont::SansSerif);
+    }
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+QHash<QString, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> controls)
+{
+    QHash<QString, QWidget*> byName;
+    std::map<int, QWidget*> focusChain;
+    for (const ControlSpec& spec : controls) {
+        QWidget* widget = CreateControl(spec, form);
+        widget->setObjectName(QString::fromUtf8(spec.name));
+        widget->setFont(ResolveFont(spec.font, form->font()));
+        if (spec.kind == ControlKind::Line) {
+            // A rule of set thickness centred on its line, running on past
+            // the right edge, where the window cuts it off.
+            const int y = TwipsToPixels(spec.top) - kLineThicknessPixels / 2;
+            widget->setGeometry(TwipsToPixels(spec.left), y, TwipsToPixels(spec.width), kLineThicknessPixels);
+        } else {
+            widget->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        }
+        if (spec.kind == ControlKind::Label)
+            widget->adjustSize();
+        if (spec.focusOrder >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            focusChain[spec.focusOrder] = widget;
+        else
+            widget->setFocusPolicy(Qt::NoFocus);
+        byName.insert(widget->objectName(), widget);
+    }
+    QWidget* previous = nullptr;
+    for (const auto& [order, widget] : focusChain) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    return byName;
+}
+
+}  // namespace horlo
