@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "window/catch_up_ticker.h"
 
@@ -18,18 +19,21 @@ BoxWatcher::BoxWatcher(int holdMs) : holdMs_(holdMs)
 void BoxWatcher::Poll()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == current_)
+    if (!box || std::any_of(answered_.begin(), answered_.end(), [box](const auto& b) { return b == box; }))
         return;
-    current_ = box;
+    answered_.emplace_back(box);
     seen.push_back({box->windowTitle(), box->text(), box->icon(), box->windowModality(), box->textFormat()});
-    if (whileOpen)
-        whileOpen(box);
-    QElapsedTimer held;
-    held.start();
-    while (held.elapsed() < holdMs_)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    box->button(QMessageBox::Ok)->click();
-    current_ = nullptr;
+    // Answered from a timer of its own, so the polling goes on meanwhile and
+    // a box that opens on top of this one is answered too.
+    QTimer::singleShot(0, box, [this, box] {
+        if (whileOpen)
+            whileOpen(box);
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < holdMs_)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        box->button(QMessageBox::Ok)->click();
+    });
 }
 
 TestForm::TestForm() : form(std::make_unique<Form1>())

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
@@ -37,7 +38,7 @@ private:
     void Poll();
     int holdMs_;
     QTimer poll_;
-    QMessageBox* current_ = nullptr;
+    std::vector<QPointer<QMessageBox>> answered_;
 };
 
 // A form with a fixed time of day, a clock the test moves by hand for the

@@ -1,0 +1,108 @@
+// The alarm at the end of a countdown.
+
+#include <QCheckBox>
+#include <QTest>
+
+#include "tests/window/test_support.h"
+#include "window/catch_up_ticker.h"
+#include "window/chime_player.h"
+#include "window/click_label.h"
+#include "window/entry_box.h"
+
+using namespace horlo;
+
+class TimeUpAlarmTest : public QObject {
+    Q_OBJECT
+private slots:
+    void timeUpShowsTheStopLineFlashesAndWaitsForTheBox()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.FlashTarget(), f.winId());
+
+        for (int round = 0; round < 2; ++round) {  // a second countdown alarms the same way
+            QTest::keyClick(f.Text1, Qt::Key_Return);
+            t.Advance(3000);
+            t.now = {12, 35, 0};
+            test::BoxWatcher boxes(1200);
+            int flashesSeen = 0;
+            bool tickerOnWhileOpen = false;
+            connect(f.FlashTicker, &QTimer::timeout, &boxes, [&] { ++flashesSeen; });
+            boxes.whileOpen = [&](QMessageBox*) {
+                tickerOnWhileOpen = f.FlashTicker->isActive();
+                QCOMPARE(f.Label3->text(), QStringLiteral("Stop:  12:35:00"));
+                QVERIFY(!f.CountdownTicker->IsActive());
+            };
+            t.Advance(1000);
+            QCOMPARE(boxes.seen.size(), size_t{1});
+            QCOMPARE(boxes.seen[0].text, QStringLiteral("Time Up!"));
+            QCOMPARE(boxes.seen[0].title, QStringLiteral("Horlo"));
+            QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+            QVERIFY(tickerOnWhileOpen);
+            QVERIFY(flashesSeen >= 2);  // 500 ms apart while the box stood open
+            QVERIFY(!f.FlashTicker->isActive());
+            QVERIFY(!f.IsFlashShown());
+            QCOMPARE(f.Label3->text(), QStringLiteral("Stop:  12:35:00"));
+            QCOMPARE(t.quits, 0);
+        }
+    }
+
+    void autoQuitEndsWithoutABox()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        f.Check2->setChecked(true);
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        test::BoxWatcher boxes;
+        t.Advance(4000);
+        QCOMPARE(t.quits, 1);
+        QVERIFY(boxes.seen.empty());
+        QCOMPARE(f.Label3->text(), QStringLiteral("Stop:  12:34:56"));
+    }
+
+    void timeUpDuringTheErrorBoxShowsItsOwnBoxOnTop()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        f.Text1->setText(QStringLiteral("abc"));
+        test::BoxWatcher boxes;
+        boxes.whileOpen = [&](QMessageBox* box) {
+            if (box->windowTitle() == QStringLiteral("Error!"))
+                t.Advance(4000);
+        };
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), size_t{2});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!"));
+        QCOMPARE(boxes.seen[1].text, QStringLiteral("Time Up!"));
+    }
+
+    void noFlashTargetFlashesNothing()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        QCOMPARE(f.FlashTarget(), WId{0});
+        f.Flash();
+        f.Flash();  // must not fail without a target or a display
+        QVERIFY(!f.IsFlashShown());
+    }
+
+    void chimeOutlivesEverythingAndPlaysWithoutADevice()
+    {
+        const QByteArray wave = EmbeddedChime();
+        QCOMPARE(wave.size(), 59436);
+        ChimePlayer player(wave);
+        player.Play();  // with or without a sound server: returns at once
+        player.Play();  // cuts off the first
+        QCOMPARE(EmbeddedChime().constData(), wave.constData());  // the program's own bytes, not a copy
+        ChimePlayer broken(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16));
+        broken.Play();
+        QVERIFY(!broken.HasOutput());
+    }
+};
+
+QTEST_MAIN(TimeUpAlarmTest)
+#include "time_up_alarm_test.moc"
