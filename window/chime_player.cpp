@@ -10,6 +10,8 @@
 namespace horlo {
 namespace {
 
+constexpr int kReleaseMarginMs = 1000;
+
 struct WaveLayout {
     QAudioFormat format;
     qsizetype dataOffset = 0;
@@ -80,12 +82,13 @@ void ChimePlayer::Prepare()
     if (device.isNull() || !device.isFormatSupported(format_))
         return;
     sink_ = std::make_unique<QAudioSink>(device, format_);
-    // Once the chime has run out, release the stream instead of feeding
-    // the server silence.
-    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::IdleState)
-            sink_->stop();
-    });
+    // Stopping as soon as the sink has read the last sample would drop what
+    // still waits in the server's buffer; release the stream once the whole
+    // chime has surely been heard, so nothing idles on afterwards.
+    release_.setSingleShot(true);
+    release_.setInterval(static_cast<int>(format_.durationForBytes(static_cast<qint32>(samples_.size())) / 1000)
+                         + kReleaseMarginMs);
+    connect(&release_, &QTimer::timeout, sink_.get(), &QAudioSink::stop);
 }
 
 void ChimePlayer::Play()
@@ -97,6 +100,7 @@ void ChimePlayer::Play()
     source_.close();
     source_.open(QIODevice::ReadOnly);
     sink_->start(&source_);
+    release_.start();
 }
 
 bool ChimePlayer::IsPlaying() const

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 class QAudioSink;
@@ -34,6 +35,7 @@ private:
     QByteArray samples_;  // a view into the wave's data chunk
     QBuffer source_;
     std::unique_ptr<QAudioSink> sink_;
+    QTimer release_;
 };
 
 // The chime embedded in the program: a RIFF WAVE file.

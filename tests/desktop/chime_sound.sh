@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The chime reaches the sound server whole at the alarm; without a sound
+# server the alarm comes all the same, silently.
+source "$(dirname "$0")/lib.sh"
+command -v parecord >/dev/null && pactl info >/dev/null 2>&1 || { echo "no PulseAudio server"; exit 77; }
+monitor="$(pactl get-default-sink).monitor"
+recording="$ARTIFACTS/chime-recording.wav"
+
+start_horlo
+parecord --device="$monitor" --file-format=wav "$recording" &
+recorder=$!
+sleep 0.5
+xdotool key --clearmodifiers ctrl+a BackSpace
+xdotool type --delay 10 '0.0003'   # alarm at tick 2
+xdotool key Return
+wait_for 10 time_up_box || fail "no Time Up! box"
+sleep 2.5
+kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true
+stop_horlo
+
+# Trim the silence before and after; what is left is the chime as heard.
+heard=$(sox "$recording" -n silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse stat 2>&1 \
+        | awk '/Length \(seconds\)/{print $3}')
+note "non-silent part: ${heard:-none} s"
+[ -n "$heard" ] || fail "nothing was heard"
+awk -v d="$heard" 'BEGIN{exit !(d > 1.2 && d < 1.45)}' || fail "heard ${heard} s of the 1.35 s chime"
+
+# No sound server at all: nothing plays, nothing else changes.
+PULSE_SERVER=unix:/nonexistent/socket start_horlo
+xdotool key --clearmodifiers ctrl+a BackSpace
+xdotool type --delay 10 '0.0003'
+started=$(date +%s%N)
+xdotool key Return
+wait_for 10 time_up_box || fail "no Time Up! box without a sound server"
+elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+note "Time Up! without sound after ${elapsed_ms} ms"
+[ "$elapsed_ms" -le 3000 ] || fail "the alarm was late without a sound server: ${elapsed_ms} ms"
+echo "PASS"

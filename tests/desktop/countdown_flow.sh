@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Typing a length and pressing Enter, as a user does: a rejected entry gets
+# the "Error!" box and the focus comes back to the entry; a short countdown
+# ends in "Time Up!" on time while the window demands attention, and
+# closing the box ends the flashing.
+source "$(dirname "$0")/lib.sh"
+start_horlo
+
+retype() { xdotool key --clearmodifiers ctrl+a BackSpace; xdotool type --delay 10 "$1"; }
+
+retype abc
+xdotool key Return
+wait_for 5 box_named 'Error!' || fail "no Error! box after abc"
+screenshot error-box.png "$(box_named 'Error!')"
+wait_for 5 is_active "$(box_named 'Error!')" || fail "the Error! box has no focus"
+xdotool key Return
+wait_for 5 no_box_named 'Error!' || fail "the Error! box did not close"
+wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
+
+# Typing now goes into the entry box again: 0.0005 h is 1.8 s, alarm at tick 2.
+retype 0.0005
+started=$(date +%s%N)
+xdotool key KP_Enter
+wait_for 10 time_up_box || fail "no Time Up! box"
+elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+note "Time Up! after ${elapsed_ms} ms"
+[ "$elapsed_ms" -ge 1900 ] && [ "$elapsed_ms" -le 3500 ] || fail "alarm after ${elapsed_ms} ms, wanted about 2000"
+screenshot time-up-box.png "$(time_up_box)"
+
+# The window blinks while the box is open: the attention state comes and goes.
+wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "never demanded attention"
+wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "attention never switched off while blinking"
+wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "blinking stopped while the box was open"
+
+wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
+xdotool key Return
+wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
+wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "still demands attention after the box closed"
+sleep 1.2
+state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "flashing went on after the box closed"
+state_has _NET_WM_STATE_ABOVE || fail "lost on top"
+echo "PASS"

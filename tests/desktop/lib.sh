@@ -1,0 +1,67 @@
+# Helpers for driving the real program on a real X desktop: xdotool to type
+# and click, xprop and xwininfo to observe. Sourced by each scenario.
+set -euo pipefail
+
+: "${HORLO_BIN:?HORLO_BIN must name the program}"
+if [ -z "${DISPLAY:-}" ] || ! xprop -root >/dev/null 2>&1; then
+  echo "no X display: run through scripts/with-desktop"; exit 77
+fi
+ARTIFACTS=${HORLO_ARTIFACTS:-$PWD/artifacts}
+mkdir -p "$ARTIFACTS"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "-- $*"; }
+
+# Polls CMD until it succeeds, up to SECONDS.
+wait_for() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+HORLO_PID=""
+start_horlo() {
+  "$HORLO_BIN" "$@" &
+  HORLO_PID=$!
+  trap 'stop_horlo' EXIT
+  wait_for 10 main_window || fail "the window did not appear"
+  WID=$(main_window)
+  # The window is mapped and has the keyboard focus before we type.
+  wait_for 5 is_active "$WID" || fail "the window was not activated"
+}
+stop_horlo() {
+  [ -n "$HORLO_PID" ] && kill "$HORLO_PID" 2>/dev/null || true
+  [ -n "$HORLO_PID" ] && wait "$HORLO_PID" 2>/dev/null || true
+  HORLO_PID=""
+}
+
+# Visible top-level windows of our process with exactly this title.
+windows_named() { xdotool search --all --onlyvisible --pid "$HORLO_PID" --name "^$1\$" 2>/dev/null; }
+main_window() { windows_named Horlo | head -n1 | grep .; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# A second window titled Horlo: the "Time Up!" box.
+time_up_box() { windows_named Horlo | grep -vx "$WID" | head -n1 | grep .; }
+box_named() { windows_named "$1" | head -n1 | grep .; }
+no_box_named() { ! box_named "$1"; }
+no_time_up_box() { ! time_up_box; }
+
+prop() { xprop -id "$WID" "$@" 2>/dev/null; }
+opacity() { prop _NET_WM_WINDOW_OPACITY | sed -n 's/.*= //p'; }
+opacity_is() { [ "$(opacity)" = "$(( $1 * 4294967295 / 255 ))" ]; }
+# Qt writes opacity x 0xFFFFFFFF rounded down to a whole number.
+wait_opacity() { wait_for 5 opacity_is "$1" || fail "opacity is $(opacity), wanted $1/255"; }
+state_has() { prop _NET_WM_STATE | grep -q "$1"; }
+state_lacks() { ! state_has "$1"; }
+
+geometry() { xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
+# Clicks at a point given in the window's client coordinates.
+click_at() {
+  local x y w h
+  read -r x y w h < <(geometry)
+  # --sync would wait for ever when the pointer is there already.
+  xdotool mousemove $((x + $1)) $((y + $2)) sleep 0.1 click 1
+}
+screenshot() { import -window "${2:-root}" "$ARTIFACTS/$1" 2>/dev/null || true; }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The window as a user first sees it: title, size, place, fixed frame,
+# on top, translucent, focus in the entry box.
+source "$(dirname "$0")/lib.sh"
+start_horlo
+
+read -r x y w h < <(geometry)
+note "client area at $x,$y size ${w}x$h"
+[ "$w" -eq 212 ] && [ "$h" -eq 192 ] || fail "client area is ${w}x$h, not 212x192"
+read -r sw sh < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')
+cx=$((x + w / 2)); cy=$((y + h / 2))
+[ $((cx - sw / 2)) -le 2 ] && [ $((sw / 2 - cx)) -le 2 ] || fail "not centred across: centre x $cx on $sw"
+# The frame's title bar sits above the client area; allow for it.
+[ $((cy - sh / 2)) -le 30 ] && [ $((sh / 2 - cy)) -le 30 ] || fail "not centred down: centre y $cy on $sh"
+
+hints=$(prop WM_NORMAL_HINTS)
+echo "$hints" | grep -q 'minimum size: 212 by 192' || fail "minimum size: $hints"
+echo "$hints" | grep -q 'maximum size: 212 by 192' || fail "maximum size: $hints"
+actions=$(prop _NET_WM_ALLOWED_ACTIONS)
+echo "$actions" | grep -q MAXIMIZE && fail "the window manager offers to maximise: $actions"
+echo "$actions" | grep -q MINIMIZE || fail "cannot be minimised: $actions"
+# Asked to maximise anyway, it keeps its size.
+xdotool key --window "$WID" super+Up 2>/dev/null || true
+wmctrl_size=$(geometry | awk '{print $3"x"$4}')
+[ "$wmctrl_size" = "212x192" ] || fail "size changed to $wmctrl_size"
+
+state_has _NET_WM_STATE_ABOVE || fail "not on top: $(prop _NET_WM_STATE)"
+wait_opacity 150
+prop WM_NAME | grep -q '"Horlo"' || fail "title: $(prop WM_NAME)"
+prop _NET_WM_ICON | grep -q 'width' || note "no _NET_WM_ICON"
+
+# Focus is in the entry box: typing replaces the selection or appends.
+xdotool key --clearmodifiers End BackSpace BackSpace BackSpace BackSpace BackSpace
+screenshot window-empty-entry.png "$WID"
+xdotool type --delay 20 '0.001'
+screenshot horlo-96dpi.png "$WID"
+echo "PASS"
