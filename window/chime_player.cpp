@@ -11,6 +11,7 @@ namespace horlo {
 namespace {
 
 constexpr int kReleaseMarginMs = 1000;
+constexpr qint64 kTrailingSilenceUs = 200'000;
 
 struct WaveLayout {
     QAudioFormat format;
@@ -52,6 +53,32 @@ WaveLayout ReadWaveLayout(const QByteArray& wave)
 
 }  // namespace
 
+// The sink leaves out the last part-filled period of a stream, so the
+// samples are followed by enough silence to carry the chime's true end out.
+class ChimePlayer::SamplesThenSilence : public QIODevice {
+public:
+    SamplesThenSilence(const QByteArray& samples, qint64 silenceBytes)
+        : samples_(samples), silenceBytes_(silenceBytes) {}
+    qint64 size() const override { return samples_.size() + silenceBytes_; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override
+    {
+        const qint64 at = pos();
+        const qint64 count = qBound<qint64>(0, size() - at, max);
+        const qint64 fromSamples = qBound<qint64>(0, samples_.size() - at, count);
+        if (fromSamples > 0)
+            memcpy(out, samples_.constData() + at, static_cast<size_t>(fromSamples));
+        memset(out + fromSamples, 0, static_cast<size_t>(count - fromSamples));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray samples_;
+    qint64 silenceBytes_;
+};
+
 QByteArray EmbeddedChime()
 {
     // The resource is stored uncompressed, so this is a view of the bytes
@@ -65,8 +92,9 @@ ChimePlayer::ChimePlayer(const QByteArray& wave, QObject* parent) : QObject(pare
     const WaveLayout layout = ReadWaveLayout(wave);
     if (layout.format.isValid() && layout.dataSize > 0)
         samples_ = QByteArray::fromRawData(wave.constData() + layout.dataOffset, layout.dataSize);
-    source_.setData(samples_);
     format_ = layout.format;
+    source_ = std::make_unique<SamplesThenSilence>(
+        samples_, format_.isValid() ? format_.bytesForDuration(kTrailingSilenceUs) : 0);
 }
 
 ChimePlayer::~ChimePlayer() = default;
@@ -86,7 +114,7 @@ void ChimePlayer::Prepare()
     // still waits in the server's buffer; release the stream once the whole
     // chime has surely been heard, so nothing idles on afterwards.
     release_.setSingleShot(true);
-    release_.setInterval(static_cast<int>(format_.durationForBytes(static_cast<qint32>(samples_.size())) / 1000)
+    release_.setInterval(static_cast<int>(format_.durationForBytes(static_cast<qint32>(source_->size())) / 1000)
                          + kReleaseMarginMs);
     connect(&release_, &QTimer::timeout, sink_.get(), &QAudioSink::stop);
 }
@@ -97,9 +125,9 @@ void ChimePlayer::Play()
     if (!sink_)
         return;
     sink_->stop();
-    source_.close();
-    source_.open(QIODevice::ReadOnly);
-    sink_->start(&source_);
+    source_->close();
+    source_->open(QIODevice::ReadOnly);
+    sink_->start(source_.get());
     release_.start();
 }
 

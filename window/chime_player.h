@@ -5,7 +5,6 @@
 // nothing else happens.
 
 #include <QAudioFormat>
-#include <QBuffer>
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
@@ -33,7 +32,8 @@ private:
     bool prepared_ = false;
     QAudioFormat format_;
     QByteArray samples_;  // a view into the wave's data chunk
-    QBuffer source_;
+    class SamplesThenSilence;
+    std::unique_ptr<SamplesThenSilence> source_;
     std::unique_ptr<QAudioSink> sink_;
     QTimer release_;
 };

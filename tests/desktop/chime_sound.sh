@@ -23,7 +23,7 @@ heard=$(sox "$recording" -n silence 1 0.005 0.5% reverse silence 1 0.005 0.5% re
         | awk '/Length \(seconds\)/{print $3}')
 note "non-silent part: ${heard:-none} s"
 [ -n "$heard" ] || fail "nothing was heard"
-awk -v d="$heard" 'BEGIN{exit !(d > 1.2 && d < 1.45)}' || fail "heard ${heard} s of the 1.35 s chime"
+awk -v d="$heard" 'BEGIN{exit !(d > 1.27 && d < 1.36)}' || fail "heard ${heard} s of the 1.35 s chime"
 
 # No sound server at all: nothing plays, nothing else changes.
 PULSE_SERVER=unix:/nonexistent/socket start_horlo
