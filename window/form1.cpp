@@ -125,8 +125,10 @@ void Form1::LoadStep()
     setPalette(white);
     setAutoFillBackground(true);
     for (QCheckBox* check : {Check1, Check2}) {
+        // A check box fills its background in the button role.
         QPalette background = check->palette();
         background.setColor(QPalette::Window, Qt::white);
+        background.setColor(QPalette::Button, Qt::white);
         check->setPalette(background);
         check->setAutoFillBackground(true);
     }

@@ -101,8 +101,10 @@ private slots:
         QCOMPARE(f.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(f.Label5->cursor().shape(), Qt::WhatsThisCursor);
         QCOMPARE(f.Command1->palette().color(QPalette::Button), QColor(Qt::white));
-        QCOMPARE(f.Check1->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(f.Check2->palette().color(QPalette::Window), QColor(Qt::white));
+        for (QCheckBox* check : {f.Check1, f.Check2}) {
+            QVERIFY(check->autoFillBackground());
+            QCOMPARE(check->palette().color(check->backgroundRole()), QColor(Qt::white));
+        }
     }
 
     void fontsFollowTheDefinition()
@@ -125,6 +127,7 @@ private slots:
         for (QWidget* w : {static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Text1),
                            static_cast<QWidget*>(f.Label4), static_cast<QWidget*>(f.Check1)})
             QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Tahoma"));
+        QVERIFY(QFontInfo(f.Check1->font()).bold());
     }
 
     void focusStartsInTheEntryBoxAndTabsInOrder()
