@@ -11,9 +11,10 @@ int main(int argc, char** argv)
     horlo::PreferX11WhereAvailable();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Horlo"));
-    QApplication::setDesktopFileName(QStringLiteral("horlo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Horlo"));
 
     horlo::Form1 form;
+    QApplication::setWindowIcon(form.windowIcon());  // for the boxes and task bars too
     if (const QScreen* screen = form.screen())
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();

@@ -6,5 +6,6 @@ namespace horlo::embedded {
 extern const char* const kChime;     // RIFF WAVE, 16-bit mono PCM
 extern const char* const kIcon16;    // PNG, 16 x 16
 extern const char* const kIcon32;    // PNG, 32 x 32
+extern const char* const kIcon64;    // PNG, 64 x 64
 
 }  // namespace horlo::embedded

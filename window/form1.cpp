@@ -61,6 +61,7 @@ void Form1::CreateControls()
     QIcon icon;
     icon.addFile(QString::fromUtf8(embedded::kIcon16), QSize(16, 16));
     icon.addFile(QString::fromUtf8(embedded::kIcon32), QSize(32, 32));
+    icon.addFile(QString::fromUtf8(embedded::kIcon64), QSize(64, 64));  // 32 x 32 on a doubled screen
     setWindowIcon(icon);
 
     const auto controls = BuildControls(this, kControls);
@@ -76,6 +77,8 @@ void Form1::CreateControls()
     Check1 = Control<QCheckBox>(controls, "Check1");
     Check2 = Control<QCheckBox>(controls, "Check2");
 
+    Text1->setAccessibleName(QStringLiteral("Countdown length in hours"));
+    Image1->setAccessibleName(QString::fromUtf8(kWindowCaption));
     Label5->setCursor(Qt::WhatsThisCursor);
     QPalette link = Label5->palette();
     link.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));

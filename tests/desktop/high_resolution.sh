@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# On a screen of 192 dots per inch (Xft.dpi, as desktops set it) the window
+# doubles: a 424 x 384 client area with every control in its place.
+source "$(dirname "$0")/lib.sh"
+previous=$(xrdb -query | sed -n 's/^Xft.dpi:[[:space:]]*//p')
+restore() { stop_horlo; echo "Xft.dpi: ${previous:-96}" | xrdb -merge; }
+echo "Xft.dpi: 192" | xrdb -merge
+start_horlo
+trap restore EXIT
+
+read -r x y w h < <(geometry)
+note "client area ${w}x$h at 192 dpi"
+[ "$w" -eq 424 ] && [ "$h" -eq 384 ] || fail "client area ${w}x$h, not 424x384"
+prop WM_NORMAL_HINTS | grep -q 'minimum size: 424 by 384' || fail "size hints: $(prop WM_NORMAL_HINTS)"
+screenshot horlo-192dpi.png "$WID"
+# Help! still sits at twice its place: a click there opens the help box.
+click_at 28 344
+wait_for 5 box_named 'Help info' || fail "Help! is not where it belongs"
+xdotool key Return
+echo "PASS"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The Debian package: built by CPack with its dependencies worked out from
+# the binary, unpacked into a scratch root, its launcher entry, metainfo,
+# icons and man page valid, and the program in it opens its window.
+source "$(dirname "$0")/lib.sh"
+: "${HORLO_BUILD_DIR:?}"
+work=$(mktemp -d)
+trap 'stop_horlo; rm -rf "$work"' EXIT
+
+(cd "$HORLO_BUILD_DIR" && cpack -G DEB -B "$work/out" >/dev/null) || fail "cpack failed"
+deb=$(ls "$work"/out/horlo_*.deb) || fail "no package"
+note "built $(basename "$deb")"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins libc6; do
+  echo "$depends" | grep -q "$needed" || fail "Depends lacks $needed: $depends"
+done
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+for f in usr/bin/horlo usr/share/man/man1/horlo.1.gz \
+         usr/share/icons/hicolor/16x16/apps/horlo.png usr/share/icons/hicolor/32x32/apps/horlo.png \
+         usr/share/icons/hicolor/scalable/apps/horlo.svg; do
+  [ -f "$root/$f" ] || fail "the package lacks /$f"
+done
+desktop-file-validate "$root/usr/share/applications/org.example.Horlo.desktop" || fail "launcher entry invalid"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Horlo.metainfo.xml" >/dev/null \
+  || fail "metainfo invalid"
+zcat "$root/usr/share/man/man1/horlo.1.gz" | grep -q '^\.TH HORLO 1' || fail "man page"
+[ "$(file -b --mime-type "$root/usr/share/icons/hicolor/32x32/apps/horlo.png")" = image/png ] || fail "icon"
+
+# The packaged program, as a launcher would start it.
+HORLO_BIN="$root/usr/bin/horlo" start_horlo
+prop WM_CLASS | grep -qi '"horlo"' || fail "WM_CLASS $(prop WM_CLASS) does not match StartupWMClass"
+prop _NET_WM_ICON | grep -q 'width\|Icon' || fail "no window icon"
+echo "PASS"

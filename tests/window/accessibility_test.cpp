@@ -1,0 +1,66 @@
+// What a screen reader hears: every control named, the boxes as alerts.
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/window/test_support.h"
+#include "window/click_label.h"
+#include "window/entry_box.h"
+
+using namespace horlo;
+
+namespace {
+
+QString NameOf(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasAName()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        QCOMPARE(NameOf(f.Label2), QStringLiteral("Start: "));
+        QCOMPARE(NameOf(f.Label4), QStringLiteral("Hour(s)"));
+        QCOMPARE(NameOf(f.Label5), QStringLiteral("Help!"));
+        QCOMPARE(NameOf(f.Text1), QStringLiteral("Countdown length in hours"));
+        QCOMPARE(NameOf(f.Command1), QStringLiteral("OK"));
+        QCOMPARE(NameOf(f.Check1), QStringLiteral("On top"));
+        QCOMPARE(NameOf(f.Check2), QStringLiteral("Auto quit"));
+        QCOMPARE(NameOf(f.Image1), QStringLiteral("Horlo"));
+        // Labels speak their current text.
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        t.Advance(1000);
+        QCOMPARE(NameOf(f.Label3), f.Label3->text());
+        QCOMPARE(NameOf(f.Label2), QStringLiteral("Start: 12:34:56"));
+    }
+
+    void boxesReachAScreenReaderAsAlerts()
+    {
+        test::TestForm t;
+        Form1& f = *t.form;
+        std::vector<QAccessible::Role> roles;
+        test::BoxWatcher boxes;
+        boxes.whileOpen = [&](QMessageBox* box) {
+            roles.push_back(QAccessible::queryAccessibleInterface(box)->role());
+        };
+        f.Text1->setText(QStringLiteral("abc"));
+        QTest::keyClick(f.Text1, Qt::Key_Return);  // Error!
+        f.Text1->setText(QStringLiteral("0.0001"));
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        t.Advance(1000);                            // Time Up!
+        QCOMPARE(boxes.seen.size(), size_t{2});
+        QCOMPARE(roles, (std::vector<QAccessible::Role>{QAccessible::AlertMessage, QAccessible::AlertMessage}));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
