@@ -27,5 +27,6 @@ wait_for 5 state_lacks _NET_WM_STATE_ABOVE || fail "still on top after unticking
 click_at 144 176
 wait_for 5 state_has _NET_WM_STATE_ABOVE || fail "not back on top after ticking"
 [ "$(main_window)" = "$WID" ] || fail "the window was re-created"
+is_active "$WID" || fail "the window lost the focus"
 [ "$(geometry)" = "$before" ] || fail "moved or resized: $before -> $(geometry)"
 echo "PASS"
