@@ -4,38 +4,30 @@
 // running. Without an audio device or sound server nothing plays and
 // nothing else happens.
 
-#include <QAudioFormat>
 #include <QByteArray>
-#include <QObject>
-#include <QTimer>
 #include <memory>
-
-class QAudioSink;
 
 namespace horlo {
 
-class ChimePlayer : public QObject {
-    Q_OBJECT
+class ChimeOutput;
+
+class ChimePlayer {
 public:
     // wave: a whole RIFF WAVE file of PCM samples that outlives the player.
-    explicit ChimePlayer(const QByteArray& wave, QObject* parent = nullptr);
-    ~ChimePlayer() override;
+    explicit ChimePlayer(const QByteArray& wave);
+    ~ChimePlayer();
 
-    // Sets up the audio output, so the first playback starts at once.
-    // Cheap when already done; Play does it when nobody did.
+    // Loads the sound output and sets it up, so the first playback starts
+    // at once. Cheap when already done; Play does it when nobody did.
     void Prepare();
     void Play();
     bool IsPlaying() const;
-    bool HasOutput() const { return sink_ != nullptr; }
+    bool HasOutput() const { return output_ != nullptr; }
 
 private:
+    QByteArray wave_;
     bool prepared_ = false;
-    QAudioFormat format_;
-    QByteArray samples_;  // a view into the wave's data chunk
-    class SamplesThenSilence;
-    std::unique_ptr<SamplesThenSilence> source_;
-    std::unique_ptr<QAudioSink> sink_;
-    QTimer release_;
+    std::unique_ptr<ChimeOutput> output_;
 };
 
 // The chime embedded in the program: a RIFF WAVE file.

@@ -17,7 +17,7 @@ done
 
 root="$work/root"
 dpkg -x "$deb" "$root"
-for f in usr/bin/horlo usr/share/man/man1/horlo.1.gz \
+for f in usr/bin/horlo usr/lib/horlo/libhorlo-chime.so usr/share/man/man1/horlo.1.gz \
          usr/share/icons/hicolor/16x16/apps/horlo.png usr/share/icons/hicolor/32x32/apps/horlo.png \
          usr/share/icons/hicolor/scalable/apps/horlo.svg; do
   [ -f "$root/$f" ] || fail "the package lacks /$f"

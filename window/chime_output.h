@@ -1,0 +1,26 @@
+#pragma once
+// The sound output behind ChimePlayer. It lives in a module of its own,
+// loaded on first use, so that the audio libraries (Qt Multimedia, the
+// sound server's client and its codecs) cost the window's start nothing.
+
+#include <QtGlobal>
+
+class QObject;
+
+namespace horlo {
+
+class ChimeOutput {
+public:
+    virtual ~ChimeOutput() = default;
+    // Plays the samples once, from the start, cutting off a playback still running.
+    virtual void Play() = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// The module's one entry point: an output for a whole RIFF WAVE file of
+// 16-bit PCM that outlives it, or nullptr where there is nothing to play
+// on (no device, no sound server, a file it cannot read).
+using CreateChimeOutput = ChimeOutput* (*)(const char* wave, qsizetype size);
+inline constexpr const char* kCreateChimeOutputSymbol = "horlo_create_chime_output";
+
+}  // namespace horlo
