@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <poll.h>
 #include <set>
 #include <string>
@@ -60,6 +61,10 @@ pid_t Spawn(char** argv)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // The program may outlive us: it must not hold our output open.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
         execvp(argv[0], argv);
         _exit(127);
     }

@@ -58,10 +58,10 @@ void Form1::CreateControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    // Naming the format spares probing every image plugin at start-up.
     QIcon icon;
-    icon.addFile(QString::fromUtf8(embedded::kIcon16), QSize(16, 16));
-    icon.addFile(QString::fromUtf8(embedded::kIcon32), QSize(32, 32));
-    icon.addFile(QString::fromUtf8(embedded::kIcon64), QSize(64, 64));  // 32 x 32 on a doubled screen
+    for (const char* path : {embedded::kIcon16, embedded::kIcon32, embedded::kIcon64})
+        icon.addPixmap(QPixmap(QString::fromUtf8(path), "PNG"));
     setWindowIcon(icon);
 
     const auto controls = BuildControls(this, kControls);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <algorithm>
@@ -19,15 +20,16 @@ namespace horlo {
 namespace {
 
 // Debian ships a free Tahoma with Wine's fonts but outside fontconfig's
-// paths; load it for this program when the system has no Tahoma of its own.
+// paths; register it for this program. Asking the font database first
+// whether a Tahoma is installed would cost more than a third of the
+// start-up, and where one is, both answer to the same name.
 void EnsureTahoma()
 {
     static const bool done = [] {
-        if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
-            const QDir dir(QStringLiteral(HORLO_TAHOMA_DIR));
-            for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+        const QDir dir(QStringLiteral(HORLO_TAHOMA_DIR));
+        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+            if (QFile::exists(dir.filePath(QLatin1String(file))))
                 QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(file)));
-        }
         return true;
     }();
     (void)done;

@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""Horlo's benchmarks, side by side with a baseline measured in the same run.
+
+Run through bench/run, which builds what is needed and provides the desktop
+(Xvfb, openbox, a PulseAudio null sink). Prints a Markdown table.
+Every figure is a median with its minimum and maximum over BENCH_RUNS runs
+(default 7), Horlo and the baseline alternating, and the ratio of each
+Horlo run to the baseline run beside it.
+"""
+
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+BIN = sys.argv[1]
+RUNS = int(os.environ.get("BENCH_RUNS", "7"))
+IDLE_SECONDS = int(os.environ.get("BENCH_IDLE_SECONDS", "60"))
+CLOCK_SECONDS = int(os.environ.get("BENCH_CLOCK_SECONDS", "60"))
+ALARM_LENGTH = "0.005"  # hours: 18 s
+ALARM_SECONDS = 18.0
+
+HORLO = ([f"{BIN}/horlo"], "Horlo")
+BASELINE = ([f"{BIN}/bench_baseline", "--naive-alarm"], "Baseline")
+# Other desktop timers and clocks, measured where installed.
+PEERS = [
+    (["gnome-clocks"], "Clocks"),
+    (["kteatime"], "KTeaTime"),
+    (["xclock"], "xclock"),
+]
+
+
+def log(*args):
+    print(*args, file=sys.stderr, flush=True)
+
+
+def map_watch(*args):
+    out = subprocess.run([f"{BIN}/bench_map_watch", *args], capture_output=True, text=True, timeout=120)
+    if out.returncode != 0:
+        raise RuntimeError(out.stderr.strip())
+    return out.stdout.split()
+
+
+def start(program):
+    command, title = program
+    pid, ms = map_watch("start", title, "15000", "--", *command)
+    return int(pid), float(ms)
+
+
+def stop(pid):
+    try:
+        os.kill(pid, signal.SIGTERM)
+        for _ in range(100):
+            os.kill(pid, 0)
+            time.sleep(0.02)
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def memory_kib(pid):
+    fields = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            key, _, value = line.partition(":")
+            fields[key] = value.split()[0] if value.split() else "0"
+    return int(fields["VmRSS"]), int(fields["VmHWM"])
+
+
+def cpu_and_wakeups(pid):
+    """CPU nanoseconds and voluntary context switches, all threads together."""
+    cpu = wakeups = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                cpu += int(f.read().split()[0])
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches"):
+                        wakeups += int(line.split()[1])
+        except FileNotFoundError:
+            pass
+    return cpu, wakeups
+
+
+def window_of(pid):
+    out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "."],
+                         capture_output=True, text=True)
+    return out.stdout.split()[0]
+
+
+def type_length(pid, text):
+    window = window_of(pid)
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "5", text], check=True)
+
+
+def stats(values):
+    return statistics.median(values), min(values), max(values)
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+
+    def add(self, what, unit, ours, base=None, target="", ratios=None):
+        def cell(values, fmt):
+            if not values:
+                return "—"
+            med, lo, hi = stats(values)
+            return f"{fmt.format(med)} ({fmt.format(lo)}–{fmt.format(hi)})"
+        fmt = "{:.0f}" if unit in ("KiB", "wake-ups/min") else "{:.1f}"
+        if ratios is None and base:
+            ratios = [a / b for a, b in zip(ours, base) if b]
+        self.rows.append((what, unit, cell(ours, fmt), cell(base or [], fmt),
+                          cell(ratios or [], "{:.2f}"), target))
+
+    def markdown(self):
+        lines = ["| measure | unit | Horlo | baseline | ratio | target |",
+                 "|---|---|---|---|---|---|"]
+        lines += ["| " + " | ".join(row) + " |" for row in self.rows]
+        return "\n".join(lines)
+
+
+def startup_and_memory(table):
+    results = {}
+    programs = [("Horlo", HORLO), ("baseline", BASELINE)]
+    programs += [(p[1], p) for p in PEERS if shutil.which(p[0][0])]
+    for run in range(RUNS):
+        for name, program in programs:
+            pid, ms = start(program)
+            time.sleep(2)
+            rss, hwm = memory_kib(pid)
+            stop(pid)
+            results.setdefault(name, []).append((ms, rss, hwm))
+            log(f"start-up {name} run {run + 1}: {ms:.1f} ms, RSS {rss} KiB, high-water {hwm} KiB")
+    h, b = results["Horlo"], results["baseline"]
+    col = lambda rows, i: [r[i] for r in rows]
+    table.add("start-up: exec to map", "ms", col(h, 0), col(b, 0), "within 1.10x")
+    table.add("resident memory 2 s after map", "KiB", col(h, 1), col(b, 1), "within 1.15x")
+    table.add("memory high-water 2 s after map", "KiB", col(h, 2), col(b, 2), "within 1.15x")
+    for name, rows in results.items():
+        if name in ("Horlo", "baseline"):
+            continue
+        table.add(f"{name} start-up (peer)", "ms", col(rows, 0), col(b, 0))
+        table.add(f"{name} resident memory (peer)", "KiB", col(rows, 1), col(b, 1))
+
+
+def idle_cost(table):
+    cpu = {"Horlo": [], "baseline": []}
+    wake = {"Horlo": [], "baseline": []}
+    for run in range(RUNS):
+        pids = {"Horlo": start(HORLO)[0], "baseline": start(BASELINE)[0]}
+        time.sleep(3)
+        before = {name: cpu_and_wakeups(pid) for name, pid in pids.items()}
+        time.sleep(IDLE_SECONDS)
+        after = {name: cpu_and_wakeups(pid) for name, pid in pids.items()}
+        for name, pid in pids.items():
+            per_minute = 60.0 / IDLE_SECONDS
+            cpu[name].append((after[name][0] - before[name][0]) / 1e6 * per_minute)
+            wake[name].append((after[name][1] - before[name][1]) * per_minute)
+            stop(pid)
+        log(f"idle run {run + 1}: CPU ms/min {cpu['Horlo'][-1]:.1f} vs {cpu['baseline'][-1]:.1f}, "
+            f"wake-ups/min {wake['Horlo'][-1]:.0f} vs {wake['baseline'][-1]:.0f}")
+    table.add("idle CPU time", "ms/min", cpu["Horlo"], cpu["baseline"], "no more than baseline")
+    table.add("idle wake-ups", "wake-ups/min", wake["Horlo"], wake["baseline"], "no more than baseline")
+
+
+def alarm(program, stall):
+    pid, _ = start(program)
+    time.sleep(0.5)
+    type_length(pid, ALARM_LENGTH)
+    stall_args = ["--stall", str(pid), "6000", "5000"] if stall else []
+    (ms,) = map_watch("trigger", program[1], "40000", *stall_args, "--", "xdotool", "key", "Return")
+    time.sleep(2)
+    rss, hwm = memory_kib(pid)
+    stop(pid)
+    return float(ms) - ALARM_SECONDS * 1000, rss, hwm
+
+
+def alarms(table):
+    for stall in (False, True):
+        late = {"Horlo": [], "baseline": []}
+        mem = {"Horlo": [], "baseline": []}
+        for run in range(RUNS):
+            for name, program in (("Horlo", HORLO), ("baseline", BASELINE)):
+                lateness, rss, hwm = alarm(program, stall)
+                late[name].append(lateness)
+                mem[name].append((rss, hwm))
+                log(f"alarm{' with stall' if stall else ''} {name} run {run + 1}: {lateness:+.1f} ms, RSS {rss} KiB")
+        what = "alarm lateness, 18 s countdown" + (", 5 s stall" if stall else "")
+        target = "0 to 50 ms" if stall else "0 to 20 ms, never early"
+        table.add(what, "ms", late["Horlo"], late["baseline"], target, ratios=[])
+        if not stall:
+            table.add("resident memory after one alarm", "KiB", [m[0] for m in mem["Horlo"]],
+                      [m[0] for m in mem["baseline"]])
+            table.add("memory high-water after one alarm", "KiB", [m[1] for m in mem["Horlo"]],
+                      [m[1] for m in mem["baseline"]])
+
+
+def in_process(table):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    sink = subprocess.run(["pactl", "get-default-sink"], capture_output=True, text=True).stdout.strip()
+    if sink:
+        env["HORLO_BENCH_MONITOR"] = sink + ".monitor"
+    out = subprocess.run([f"{BIN}/bench_in_process", str(CLOCK_SECONDS), str(RUNS)],
+                         capture_output=True, text=True, env=env, timeout=CLOCK_SECONDS + 60 * RUNS).stdout
+    series = {}
+    for line in out.splitlines():
+        name, *values = line.split()
+        series[name] = [float(v) for v in values]
+    table.add("clock line change after second boundary", "ms", series.get("clock_phase_horlo", []),
+              series.get("clock_phase_plain", []), "within 20 ms", ratios=[])
+    if "sound_unavailable" in series or not series.get("sound_latency_horlo"):
+        log("no sound server: sound rows left out")
+        return
+    table.add("sound: TimeUp to first chime sample", "ms", series["sound_latency_horlo"],
+              series["sound_latency_plain"], "within 40 ms")
+    table.add("sound: chime heard", "s", series["sound_heard_horlo"], series["sound_heard_plain"],
+              "all of it (1.30 s above 0.5 %)", ratios=[])
+
+
+def main():
+    table = Table()
+    startup_and_memory(table)
+    in_process(table)
+    alarms(table)
+    idle_cost(table)
+    print(f"Runs: {RUNS}; idle minute: {IDLE_SECONDS} s; clock line over {CLOCK_SECONDS} s; "
+          f"machine: {os.cpu_count()} cores.\n")
+    print(table.markdown())
+
+
+if __name__ == "__main__":
+    main()
