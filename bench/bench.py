@@ -50,11 +50,21 @@ def start(program):
     return int(pid), float(ms)
 
 
+def running(pid):
+    """True while pid runs; an exited program nobody reaps counts as gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 def stop(pid):
     try:
         os.kill(pid, signal.SIGTERM)
         for _ in range(100):
-            os.kill(pid, 0)
+            if not running(pid):
+                return
             time.sleep(0.02)
         os.kill(pid, signal.SIGKILL)
     except ProcessLookupError:

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <vector>
 
 #include "window/chime_player.h"
@@ -83,11 +84,15 @@ void MeasureClockPhase(int seconds)
     Print("clock_phase_plain", plainPhase);
 }
 
-// Listens to the null sink's monitor and notes when sound arrives.
+// Listens to the null sink's monitor. Samples can reach us in late bursts,
+// so a sample's time is taken from its place in the stream: the earliest
+// that the deliveries of the second before allow (the lower envelope of
+// arrival time minus stream position), k / rate after the stream's start.
+// Judged over a short stretch only, as the stream's clock drifts from ours.
 class MonitorListener {
 public:
-    // parec hands over the monitor's samples as they come; Qt's own
-    // device list leaves monitors out.
+    // parec hands over the monitor's samples as they come; Qt's own device
+    // list leaves monitors out.
     bool Start()
     {
         const QString monitor = qEnvironmentVariable("HORLO_BENCH_MONITOR");
@@ -96,22 +101,40 @@ public:
         QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { Read(); });
         parec_.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--device=") + monitor,
                                               QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
-                                              QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=5")});
+                                              QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
         return parec_.waitForStarted(3000);
     }
     ~MonitorListener() { parec_.kill(); parec_.waitForFinished(1000); }
-    void Arm(double at)
+
+    double NowMs() const { return clock_.nsecsElapsed() / 1e6; }
+
+    // Loud samples sounding within [from, to) ms, as (first, last) times.
+    std::pair<double, double> LoudBetween(double from, double to) const
     {
-        armedAt_ = at;
-        firstMs_ = -1;
-        firstSample_ = lastSample_ = -1;
-        samples_ = 0;
+        double first = -1, last = -1;
+        for (const auto& [k, chunk] : loud_) {
+            double start = 1e300;
+            for (std::size_t j = chunk + 1; j-- > 0 && chunks_[j].arrival > chunks_[chunk].arrival - 1000;)
+                start = std::min(start, chunks_[j].arrival - chunks_[j].end * 1000.0 / 22050);
+            const double at = start + k * 1000.0 / 22050;
+            if (at < from || at >= to)
+                continue;
+            if (first < 0)
+                first = at;
+            last = at;
+        }
+        return {first, last};
     }
-    double LatencyMs() const { return firstMs_ < 0 ? -1 : firstMs_ - armedAt_ - kChimeLeadInMs; }
-    double HeardSeconds() const { return firstSample_ < 0 ? 0 : (lastSample_ - firstSample_) / 22050.0; }
 
-    QElapsedTimer clock;
-
+    void Dump(const std::vector<double>& ats) const {
+        for (double a : ats) std::fprintf(stderr, "start %.1f\n", a);
+        qint64 prev = -100000; 
+        for (const auto& [k, chunk] : loud_) {
+            if (k - prev > 2205) std::fprintf(stderr, "cluster at sample %lld (%.1f ms into stream) chunk %zu arrival %.1f end %lld\n", (long long)k, k*1000.0/22050, chunk, chunks_[chunk].arrival, (long long)chunks_[chunk].end);
+            prev = k;
+        }
+        std::fprintf(stderr, "chunks %zu samples %lld last arrival %.1f\n", chunks_.size(), (long long)samples_, chunks_.back().arrival);
+    }
 private:
     void Read()
     {
@@ -119,28 +142,28 @@ private:
         const QByteArray data = pending_.left(pending_.size() & ~qsizetype{1});
         pending_.remove(0, data.size());
         const auto* s = reinterpret_cast<const qint16*>(data.constData());
-        const double now = clock.nsecsElapsed() / 1e6;
-        for (qsizetype i = 0; i < data.size() / 2; ++i, ++samples_) {
-            if (armedAt_ < 0 || std::abs(int{s[i]}) <= kThreshold)
-                continue;
-            if (firstSample_ < 0) {
-                firstSample_ = samples_;
-                firstMs_ = now;
-            }
-            lastSample_ = samples_;
-        }
+        for (qsizetype i = 0; i < data.size() / 2; ++i, ++samples_)
+            if (std::abs(int{s[i]}) > kThreshold)
+                loud_.emplace_back(samples_, chunks_.size());
+        chunks_.push_back({samples_, NowMs()});
     }
 
+    struct Chunk {
+        qint64 end;      // stream position after it
+        double arrival;  // ms
+    };
+
+    QElapsedTimer clock_ = [] { QElapsedTimer t; t.start(); return t; }();
     QProcess parec_;
     QByteArray pending_;
-    double armedAt_ = -1, firstMs_ = -1;
-    qint64 firstSample_ = -1, lastSample_ = -1, samples_ = 0;
+    std::vector<std::pair<qint64, std::size_t>> loud_;  // sample, chunk
+    std::vector<Chunk> chunks_;
+    qint64 samples_ = 0;
 };
 
 void MeasureSound(int runs)
 {
     MonitorListener listener;
-    listener.clock.start();
     if (!listener.Start()) {
         std::printf("sound_unavailable\n");
         return;
@@ -165,19 +188,26 @@ void MeasureSound(int runs)
     effect.play();
     Wait(2500);
 
-    std::vector<double> latency[2], heard[2];
+    std::vector<double> startedAt[2];
     for (int run = 0; run < runs; ++run) {
         for (int who = 0; who < 2; ++who) {  // alternating: Horlo, plain
-            listener.Arm(listener.clock.nsecsElapsed() / 1e6);
+            startedAt[who].push_back(listener.NowMs());
             if (who == 0)
                 form.TimeUp();
-            else
+            else if (!qEnvironmentVariableIsSet("ONLY_HORLO"))
                 effect.play();
-            Wait(2500);
-            latency[who].push_back(listener.LatencyMs());
-            heard[who].push_back(listener.HeardSeconds());
+            Wait(3500);
         }
     }
+    Wait(2000);  // let late deliveries arrive
+    listener.Dump(startedAt[0]);
+    std::vector<double> latency[2], heard[2];
+    for (int who = 0; who < 2; ++who)
+        for (double at : startedAt[who]) {
+            const auto [first, last] = listener.LoudBetween(at - 10, at + 2400);
+            latency[who].push_back(first < 0 ? -1 : first - at - kChimeLeadInMs);
+            heard[who].push_back(first < 0 ? 0 : (last - first) / 1000);
+        }
     Print("sound_latency_horlo", latency[0]);
     Print("sound_latency_plain", latency[1]);
     Print("sound_heard_horlo", heard[0]);

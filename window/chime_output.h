@@ -1,7 +1,7 @@
 #pragma once
 // The sound output behind ChimePlayer. It lives in a module of its own,
-// loaded on first use, so that the audio libraries (Qt Multimedia, the
-// sound server's client and its codecs) cost the window's start nothing.
+// loaded on first use, so that the sound server's client library costs the
+// window's start nothing.
 
 #include <QtGlobal>
 

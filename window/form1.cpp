@@ -34,6 +34,15 @@ Widget* Control(const QHash<QString, QWidget*>& controls, const char* name)
     return qobject_cast<Widget*>(controls.value(QLatin1String(name)));
 }
 
+// Gives a widget its own colour in the given roles of its palette.
+void SetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -80,12 +89,8 @@ void Form1::CreateControls()
     Text1->setAccessibleName(QStringLiteral("Countdown length in hours"));
     Image1->setAccessibleName(QString::fromUtf8(kWindowCaption));
     Label5->setCursor(Qt::WhatsThisCursor);
-    QPalette link = Label5->palette();
-    link.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
-    Label5->setPalette(link);
-    QPalette face = Command1->palette();
-    face.setColor(QPalette::Button, Qt::white);
-    Command1->setPalette(face);
+    SetColour(Label5, {QPalette::WindowText}, QColor(0, 0, 0xC0));
+    SetColour(Command1, {QPalette::Button}, Qt::white);
 
     CountdownTicker = new CatchUpTicker(1000, this);
     ClockTicker = new WallSecondTicker(this);
@@ -119,20 +124,12 @@ void Form1::LoadStep()
     ShowClockLine();
     Label2->ShowText(QString::fromUtf8(kStartLineAtLoad));
 
-    QPalette link = Label5->palette();
-    link.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label5->setPalette(link);
-
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SetColour(Label5, {QPalette::WindowText}, QColor(0, 0, 255));
+    SetColour(this, {QPalette::Window}, Qt::white);
     setAutoFillBackground(true);
     for (QCheckBox* check : {Check1, Check2}) {
         // A check box fills its background in the button role.
-        QPalette background = check->palette();
-        background.setColor(QPalette::Window, Qt::white);
-        background.setColor(QPalette::Button, Qt::white);
-        check->setPalette(background);
+        SetColour(check, {QPalette::Window, QPalette::Button}, Qt::white);
         check->setAutoFillBackground(true);
     }
     Line1->SetColour(QColor(150, 150, 150));

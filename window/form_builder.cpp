@@ -1,11 +1,10 @@
 #include "window/form_builder.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QPushButton>
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
 #include <map>
 
 #include "window/click_label.h"
@@ -20,16 +19,19 @@ namespace horlo {
 namespace {
 
 // Debian ships a free Tahoma with Wine's fonts but outside fontconfig's
-// paths; register it for this program. Asking the font database first
-// whether a Tahoma is installed would cost more than a third of the
-// start-up, and where one is, both answer to the same name.
+// paths. Handing the files to fontconfig itself, before Qt first lists the
+// fonts, makes Tahoma an ordinary family for this program; Qt's own
+// addApplicationFont would make Qt list every font on the system twice,
+// and asking Qt first whether a Tahoma is installed costs as much again.
+// Where one is installed, both answer to the same name.
 void EnsureTahoma()
 {
     static const bool done = [] {
-        const QDir dir(QStringLiteral(HORLO_TAHOMA_DIR));
-        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
-            if (QFile::exists(dir.filePath(QLatin1String(file))))
-                QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(file)));
+        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
+            const QByteArray path = QByteArray(HORLO_TAHOMA_DIR "/") + file;
+            if (QFile::exists(QString::fromLocal8Bit(path)))
+                FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.constData()));
+        }
         return true;
     }();
     (void)done;

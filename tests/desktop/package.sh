@@ -11,7 +11,7 @@ trap 'stop_horlo; rm -rf "$work"' EXIT
 deb=$(ls "$work"/out/horlo_*.deb) || fail "no package"
 note "built $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins libc6; do
+for needed in libqt6widgets6 libpulse0 qt6-qpa-plugins libc6; do
   echo "$depends" | grep -q "$needed" || fail "Depends lacks $needed: $depends"
 done
 
