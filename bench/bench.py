@@ -228,10 +228,15 @@ def in_process(table):
     if "sound_unavailable" in series or not series.get("sound_latency_horlo"):
         log("no sound server: sound rows left out")
         return
-    table.add("sound: TimeUp to first chime sample", "ms", series["sound_latency_horlo"],
-              series["sound_latency_plain"], "within 40 ms")
-    table.add("sound: chime heard", "s", series["sound_heard_horlo"], series["sound_heard_plain"],
-              "all of it (1.30 s above 0.5 %)", ratios=[])
+    heard = lambda v: [x for x in v if x >= 0]
+    table.add("sound: TimeUp to the chime's first loud sample (48 ms into it)", "ms",
+              heard(series["sound_latency_horlo"]), heard(series["sound_latency_plain"]),
+              "first sample within 40 ms", ratios=[])
+    table.add("sound: length heard, where anything was", "s", [x for x in series["sound_heard_horlo"] if x > 0],
+              [x for x in series["sound_heard_plain"] if x > 0], "all of it (1.30 s above 0.5 %)", ratios=[])
+    whole = lambda v: f"{sum(1 for x in v if x >= 1.27)} of {len(v)}"
+    table.rows.append(("sound: alarms heard whole", "count", whole(series["sound_heard_horlo"]),
+                       whole(series["sound_heard_plain"]), "—", "every one"))
 
 
 def main():

@@ -2,9 +2,10 @@
 // the same, in the same run:
 //   clock   how long after each real second boundary the clock line changes
 //           (Horlo's ClockTicker against a plain one-second QTimer);
-//   sound   from TimeUp to the chime's first sample at the sound server's
-//           null sink monitor, and how much of it arrives (Horlo's
-//           PlaySound against QSoundEffect playing the same file).
+//   sound   from TimeUp to the chime's first loud sample (48 ms into it) at
+//           the sound server's null sink monitor, and how much of it
+//           arrives (Horlo's PlaySound against QSoundEffect playing the
+//           same file); -1 where nothing arrived.
 // Prints one line per series: NAME VALUE VALUE ...
 
 #include <QApplication>
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr double kChimeLeadInMs = 48.1;  // near silence at the head of the chime
 constexpr int kThreshold = 164;          // 0.5 % of full scale
 
 double MsIntoSecond()
@@ -84,11 +84,9 @@ void MeasureClockPhase(int seconds)
     Print("clock_phase_plain", plainPhase);
 }
 
-// Listens to the null sink's monitor. Samples can reach us in late bursts,
-// so a sample's time is taken from its place in the stream: the earliest
-// that the deliveries of the second before allow (the lower envelope of
-// arrival time minus stream position), k / rate after the stream's start.
-// Judged over a short stretch only, as the stream's clock drifts from ours.
+// Listens to the null sink's monitor. A sample's time is when the chunk
+// holding it arrived, less the samples that follow it in that chunk: no
+// earlier than it left the sound server, so latencies are upper bounds.
 class MonitorListener {
 public:
     // parec hands over the monitor's samples as they come; Qt's own device
@@ -113,10 +111,7 @@ public:
     {
         double first = -1, last = -1;
         for (const auto& [k, chunk] : loud_) {
-            double start = 1e300;
-            for (std::size_t j = chunk + 1; j-- > 0 && chunks_[j].arrival > chunks_[chunk].arrival - 1000;)
-                start = std::min(start, chunks_[j].arrival - chunks_[j].end * 1000.0 / 22050);
-            const double at = start + k * 1000.0 / 22050;
+            const double at = chunks_[chunk].arrival - (chunks_[chunk].end - k) * 1000.0 / 22050;
             if (at < from || at >= to)
                 continue;
             if (first < 0)
@@ -126,15 +121,6 @@ public:
         return {first, last};
     }
 
-    void Dump(const std::vector<double>& ats) const {
-        for (double a : ats) std::fprintf(stderr, "start %.1f\n", a);
-        qint64 prev = -100000; 
-        for (const auto& [k, chunk] : loud_) {
-            if (k - prev > 2205) std::fprintf(stderr, "cluster at sample %lld (%.1f ms into stream) chunk %zu arrival %.1f end %lld\n", (long long)k, k*1000.0/22050, chunk, chunks_[chunk].arrival, (long long)chunks_[chunk].end);
-            prev = k;
-        }
-        std::fprintf(stderr, "chunks %zu samples %lld last arrival %.1f\n", chunks_.size(), (long long)samples_, chunks_.back().arrival);
-    }
 private:
     void Read()
     {
@@ -183,10 +169,10 @@ void MeasureSound(int runs)
     file.close();
     QSoundEffect effect;
     effect.setSource(QUrl::fromLocalFile(path));
-    // The first sound after the null sink has idled reaches its monitor
-    // most of a second late, whoever plays it; wake the sink first.
+    // The monitor's first second is unsteady and the first sound after the
+    // null sink has idled comes late, whoever plays it: wake both first.
     effect.play();
-    Wait(2500);
+    Wait(4000);
 
     std::vector<double> startedAt[2];
     for (int run = 0; run < runs; ++run) {
@@ -194,18 +180,17 @@ void MeasureSound(int runs)
             startedAt[who].push_back(listener.NowMs());
             if (who == 0)
                 form.TimeUp();
-            else if (!qEnvironmentVariableIsSet("ONLY_HORLO"))
+            else
                 effect.play();
             Wait(3500);
         }
     }
     Wait(2000);  // let late deliveries arrive
-    listener.Dump(startedAt[0]);
     std::vector<double> latency[2], heard[2];
     for (int who = 0; who < 2; ++who)
         for (double at : startedAt[who]) {
             const auto [first, last] = listener.LoudBetween(at - 10, at + 2400);
-            latency[who].push_back(first < 0 ? -1 : first - at - kChimeLeadInMs);
+            latency[who].push_back(first < 0 ? -1 : first - at);
             heard[who].push_back(first < 0 ? 0 : (last - first) / 1000);
         }
     Print("sound_latency_horlo", latency[0]);
