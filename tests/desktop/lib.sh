@@ -38,6 +38,16 @@ stop_horlo() {
   HORLO_PID=""
 }
 
+# Waits up to SECONDS for the program to end by itself, with status 0.
+expect_clean_exit() {
+  local seconds=$1 why=$2 pid=$HORLO_PID status
+  for _ in $(seq $((seconds * 20))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$pid" 2>/dev/null && fail "still running $seconds s $why"
+  set +e; wait "$pid"; status=$?; set -e
+  HORLO_PID=""
+  [ "$status" -eq 0 ] || fail "exit status $status $why"
+}
+
 # Visible top-level windows of our process with exactly this title.
 windows_named() { xdotool search --all --onlyvisible --pid "$HORLO_PID" --name "^$1\$" 2>/dev/null; }
 main_window() { windows_named Horlo | head -n1 | grep .; }

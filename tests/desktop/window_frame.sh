@@ -37,10 +37,5 @@ screenshot horlo-96dpi.png "$WID"
 
 # Closing the window ends the program at once, with status 0.
 xdotool key alt+F4
-pid=$HORLO_PID
-for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$pid" 2>/dev/null && fail "still running after the window was closed"
-set +e; wait "$pid"; status=$?; set -e
-HORLO_PID=""
-[ "$status" -eq 0 ] || fail "exit status $status after closing"
+expect_clean_exit 3 "after the window was closed"
 echo "PASS"
