@@ -23,7 +23,7 @@ constexpr std::uint32_t kBufferMs = 100;
 constexpr std::size_t kChunkMs = 20;
 
 struct WaveLayout {
-    pa_sample_spec spec{};
+    pa_sample_spec sampleFormat{};
     const char* data = nullptr;
     std::size_t dataSize = 0;
 };
@@ -46,16 +46,16 @@ WaveLayout ReadWaveLayout(const char* wave, qsizetype size)
             break;
         if (id == "fmt " && chunk >= 16) {
             pcm16 = qFromLittleEndian<quint16>(bytes + body) == 1 && qFromLittleEndian<quint16>(bytes + body + 14) == 16;
-            layout.spec.format = PA_SAMPLE_S16LE;
-            layout.spec.channels = static_cast<std::uint8_t>(qFromLittleEndian<quint16>(bytes + body + 2));
-            layout.spec.rate = qFromLittleEndian<quint32>(bytes + body + 4);
+            layout.sampleFormat.format = PA_SAMPLE_S16LE;
+            layout.sampleFormat.channels = static_cast<std::uint8_t>(qFromLittleEndian<quint16>(bytes + body + 2));
+            layout.sampleFormat.rate = qFromLittleEndian<quint32>(bytes + body + 4);
         } else if (id == "data") {
             layout.data = wave + body;
             layout.dataSize = chunk;
         }
         at = body + chunk + (chunk & 1);
     }
-    if (!pcm16 || !pa_sample_spec_valid(&layout.spec) || !layout.data || layout.dataSize == 0)
+    if (!pcm16 || !pa_sample_spec_valid(&layout.sampleFormat) || !layout.data || layout.dataSize == 0)
         return {};
     return layout;
 }
@@ -87,15 +87,15 @@ private:
     {
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
-        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMs * 1000, &layout_.spec));
+        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMs * 1000, &layout_.sampleFormat));
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
         pa_simple* stream = pa_simple_new(nullptr, "Horlo", PA_STREAM_PLAYBACK, nullptr, "Alarm chime",
-                                          &layout_.spec, nullptr, &buffer, &error);
+                                          &layout_.sampleFormat, nullptr, &buffer, &error);
         if (stream) {
-            const std::size_t chunk = pa_usec_to_bytes(kChunkMs * 1000, &layout_.spec);
+            const std::size_t chunk = pa_usec_to_bytes(kChunkMs * 1000, &layout_.sampleFormat);
             bool ok = true;
             for (std::size_t at = 0; ok && !stop_ && at < layout_.dataSize; at += chunk)
                 ok = pa_simple_write(stream, layout_.data + at, std::min(chunk, layout_.dataSize - at), &error) == 0;

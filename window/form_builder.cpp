@@ -37,10 +37,10 @@ void EnsureTahoma()
     (void)done;
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* form)
+QWidget* CreateControl(const ControlSpec& control, QWidget* form)
 {
-    const QString text = QString::fromUtf8(spec.text);
-    switch (spec.kind) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
     case ControlKind::Label:
     case ControlKind::ImageBox: {
         auto* label = new ClickLabel(form);
@@ -75,22 +75,22 @@ QRect TwipsToPixels(int left, int top, int width, int height)
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
-QFont ResolveFont(const FontSpec& spec, const QFont& windowFont)
+QFont ResolveFont(const FontSpec& wanted, const QFont& windowFont)
 {
-    if (!spec.family)
+    if (!wanted.family)
         return windowFont;
     QFont font;
-    if (qstrcmp(spec.family, "System") == 0) {
+    if (qstrcmp(wanted.family, "System") == 0) {
         font.setFamily(QStringLiteral("Sans Serif"));
         font.setStyleHint(QFont::SansSerif);
     } else {
         EnsureTahoma();
-        font.setFamily(QString::fromUtf8(spec.family));
+        font.setFamily(QString::fromUtf8(wanted.family));
         font.setStyleHint(QFont::SansSerif);
     }
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setUnderline(wanted.underline);
     return font;
 }
 
@@ -98,22 +98,22 @@ QHash<QString, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpe
 {
     QHash<QString, QWidget*> byName;
     std::map<int, QWidget*> focusChain;
-    for (const ControlSpec& spec : controls) {
-        QWidget* widget = CreateControl(spec, form);
-        widget->setObjectName(QString::fromUtf8(spec.name));
-        widget->setFont(ResolveFont(spec.font, form->font()));
-        if (spec.kind == ControlKind::Line) {
+    for (const ControlSpec& control : controls) {
+        QWidget* widget = CreateControl(control, form);
+        widget->setObjectName(QString::fromUtf8(control.name));
+        widget->setFont(ResolveFont(control.font, form->font()));
+        if (control.kind == ControlKind::Line) {
             // A rule of set thickness centred on its line, running on past
             // the right edge, where the window cuts it off.
-            const int y = TwipsToPixels(spec.top) - kLineThicknessPixels / 2;
-            widget->setGeometry(TwipsToPixels(spec.left), y, TwipsToPixels(spec.width), kLineThicknessPixels);
+            const int y = TwipsToPixels(control.top) - kLineThicknessPixels / 2;
+            widget->setGeometry(TwipsToPixels(control.left), y, TwipsToPixels(control.width), kLineThicknessPixels);
         } else {
-            widget->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+            widget->setGeometry(TwipsToPixels(control.left, control.top, control.width, control.height));
         }
-        if (spec.kind == ControlKind::Label)
+        if (control.kind == ControlKind::Label)
             widget->adjustSize();
-        if (spec.focusOrder >= 0 && widget->focusPolicy() != Qt::NoFocus)
-            focusChain[spec.focusOrder] = widget;
+        if (control.focusOrder >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            focusChain[control.focusOrder] = widget;
         else
             widget->setFocusPolicy(Qt::NoFocus);
         byName.insert(widget->objectName(), widget);
