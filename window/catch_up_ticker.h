@@ -25,7 +25,6 @@ public:
     void Start();
     void Stop();
     bool IsActive() const { return active_; }
-    std::int64_t TicksDelivered() const { return delivered_; }
 
     // Replaces the clock (tests simulate stalls with it).
     void SetClock(Clock clock) { clock_ = std::move(clock); }

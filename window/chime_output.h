@@ -14,7 +14,6 @@ public:
     virtual ~ChimeOutput() = default;
     // Plays the samples once, from the start, cutting off a playback still running.
     virtual void Play() = 0;
-    virtual bool IsPlaying() const = 0;
 };
 
 // The module's one entry point: an output for a whole RIFF WAVE file of

@@ -69,11 +69,8 @@ public:
     {
         StopPlayback();
         stop_ = false;
-        playing_ = true;
         worker_ = std::thread([this] { Run(); });
     }
-
-    bool IsPlaying() const override { return playing_; }
 
 private:
     void StopPlayback()
@@ -105,13 +102,11 @@ private:
                 pa_simple_drain(stream, &error);
             pa_simple_free(stream);
         }
-        playing_ = false;
     }
 
     WaveLayout layout_;
     std::thread worker_;
     std::atomic<bool> stop_{false};
-    std::atomic<bool> playing_{false};
 };
 
 }  // namespace

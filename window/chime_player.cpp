@@ -55,6 +55,4 @@ void ChimePlayer::Play()
         output_->Play();
 }
 
-bool ChimePlayer::IsPlaying() const { return output_ && output_->IsPlaying(); }
-
 }  // namespace horlo

@@ -21,7 +21,6 @@ public:
     // at once. Cheap when already done; Play does it when nobody did.
     void Prepare();
     void Play();
-    bool IsPlaying() const;
     bool HasOutput() const { return output_ != nullptr; }
 
 private:
