@@ -5,8 +5,6 @@
 
 #include <QtGlobal>
 
-class QObject;
-
 namespace horlo {
 
 class ChimeOutput {
@@ -17,8 +15,8 @@ public:
 };
 
 // The module's one entry point: an output for a whole RIFF WAVE file of
-// 16-bit PCM that outlives it, or nullptr where there is nothing to play
-// on (no device, no sound server, a file it cannot read).
+// 16-bit PCM that outlives it, or nullptr for a file it cannot read.
+// Without a sound server the output's playbacks are silent.
 using CreateChimeOutput = ChimeOutput* (*)(const char* wave, qsizetype size);
 inline constexpr const char* kCreateChimeOutputSymbol = "horlo_create_chime_output";
 

@@ -17,8 +17,8 @@ public:
     explicit ChimePlayer(const QByteArray& wave);
     ~ChimePlayer();
 
-    // Loads the sound output and sets it up, so the first playback starts
-    // at once. Cheap when already done; Play does it when nobody did.
+    // Loads the sound output, so the first playback has nothing left to
+    // load. Cheap when already done; Play does it when nobody did.
     void Prepare();
     void Play();
     bool HasOutput() const { return output_ != nullptr; }

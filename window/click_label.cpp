@@ -10,10 +10,7 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
     setWordWrap(false);
     setMargin(0);
     setIndent(0);
-    setContentsMargins(0, 0, 0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAutoFillBackground(false);
 }
 
 void ClickLabel::ShowText(const QString& text)

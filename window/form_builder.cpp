@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
-#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <map>
 

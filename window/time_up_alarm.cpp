@@ -22,6 +22,8 @@ void Form1::CaptureFlashTarget()
 
 void Form1::Flash()
 {
+    if (!FlashHwnd)
+        return;
     flashShown_ = !flashShown_;
     native_->SetDemandsAttention(FlashHwnd, flashShown_);
 }

@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 start_horlo
 click_at 64 176      # Auto quit
 click_at 80 148      # back into the entry box
-xdotool key --clearmodifiers ctrl+a BackSpace
-xdotool type --delay 10 '0.0003'   # 1.08 s: alarm at tick 2
+retype 0.0003   # 1.08 s: alarm at tick 2
 xdotool key Return
 expect_clean_exit 5 "after the alarm"
 echo "PASS"

@@ -12,8 +12,7 @@ for round in 1 2; do
   parecord --device="$monitor" --file-format=wav "$recording" &
   recorder=$!
   sleep 0.5
-  xdotool key --clearmodifiers ctrl+a BackSpace
-  xdotool type --delay 10 '0.0003'   # alarm at tick 2
+  retype 0.0003   # alarm at tick 2
   xdotool key Return
   wait_for 10 time_up_box || fail "no Time Up! box"
   sleep 2.5
@@ -33,8 +32,7 @@ stop_horlo
 
 # No sound server at all: nothing plays, nothing else changes.
 PULSE_SERVER=unix:/nonexistent/socket start_horlo
-xdotool key --clearmodifiers ctrl+a BackSpace
-xdotool type --delay 10 '0.0003'
+retype 0.0003
 started=$(date +%s%N)
 xdotool key Return
 wait_for 10 time_up_box || fail "no Time Up! box without a sound server"

@@ -6,8 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 start_horlo
 
-retype() { xdotool key --clearmodifiers ctrl+a BackSpace; xdotool type --delay 10 "$1"; }
-
 retype abc
 xdotool key Return
 wait_for 5 box_named 'Error!' || fail "no Error! box after abc"

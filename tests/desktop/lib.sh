@@ -38,6 +38,12 @@ stop_horlo() {
   HORLO_PID=""
 }
 
+# Replaces the entry box's text, as a user selecting all and typing does.
+retype() {
+  xdotool key --clearmodifiers ctrl+a BackSpace
+  xdotool type --delay 10 "$1"
+}
+
 # Waits up to SECONDS for the program to end by itself, with status 0.
 expect_clean_exit() {
   local seconds=$1 why=$2 pid=$HORLO_PID status

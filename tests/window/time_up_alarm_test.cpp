@@ -86,7 +86,6 @@ private slots:
         Form1& f = *t.form;
         QCOMPARE(f.FlashTarget(), WId{0});
         f.Flash();
-        f.Flash();  // must not fail without a target or a display
         QVERIFY(!f.IsFlashShown());
     }
 
