@@ -9,13 +9,14 @@ monitor="$(pactl get-default-sink).monitor"
 start_horlo
 for round in 1 2; do
   recording="$ARTIFACTS/chime-recording-$round.wav"
-  parecord --device="$monitor" --file-format=wav "$recording" &
+  # A short latency, so what was heard is on disk when the recorder stops.
+  parecord --device="$monitor" --latency-msec=20 --file-format=wav "$recording" &
   recorder=$!
   sleep 0.5
   retype 0.0003   # alarm at tick 2
   xdotool key Return
   wait_for 10 time_up_box || fail "no Time Up! box"
-  sleep 2.5
+  sleep 3
   kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true
   wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
   xdotool key Return
