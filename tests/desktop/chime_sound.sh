@@ -33,11 +33,7 @@ stop_horlo
 
 # No sound server at all: nothing plays, nothing else changes.
 PULSE_SERVER=unix:/nonexistent/socket start_horlo
-retype 0.0003
-started=$(date +%s%N)
-xdotool key Return
-wait_for 10 time_up_box || fail "no Time Up! box without a sound server"
-elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+elapsed_ms=$(ms_until_time_up 0.0003 Return)
 note "Time Up! without sound after ${elapsed_ms} ms"
 [ "$elapsed_ms" -le 3000 ] || fail "the alarm was late without a sound server: ${elapsed_ms} ms"
 echo "PASS"

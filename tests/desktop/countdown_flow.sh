@@ -16,11 +16,7 @@ wait_for 5 no_box_named 'Error!' || fail "the Error! box did not close"
 wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
 
 # Typing now goes into the entry box again: 0.0005 h is 1.8 s, alarm at tick 2.
-retype 0.0005
-started=$(date +%s%N)
-xdotool key KP_Enter
-wait_for 10 time_up_box || fail "no Time Up! box"
-elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+elapsed_ms=$(ms_until_time_up 0.0005 KP_Enter)
 note "Time Up! after ${elapsed_ms} ms"
 [ "$elapsed_ms" -ge 1900 ] && [ "$elapsed_ms" -le 3500 ] || fail "alarm after ${elapsed_ms} ms, wanted about 2000"
 screenshot time-up-box.png "$(time_up_box)"

@@ -44,6 +44,17 @@ retype() {
   xdotool type --delay 10 "$1"
 }
 
+# Types LENGTH, presses KEY and prints the milliseconds until "Time Up!"
+# opens; fails when it does not.
+ms_until_time_up() {
+  local started
+  retype "$1"
+  started=$(date +%s%N)
+  xdotool key "$2"
+  wait_for 10 time_up_box || fail "no Time Up! box"
+  echo $(( ($(date +%s%N) - started) / 1000000 ))
+}
+
 # Waits up to SECONDS for the program to end by itself, with status 0.
 expect_clean_exit() {
   local seconds=$1 why=$2 pid=$HORLO_PID status
