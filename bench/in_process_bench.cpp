@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/chime_player.h"
+#include "sound/chime_player.h"
 #include "window/click_label.h"
 #include "window/entry_box.h"
 #include "window/form1.h"

@@ -10,7 +10,7 @@
 #include "countdown/local_clock.h"
 #include "resources/embedded.h"
 #include "window/catch_up_ticker.h"
-#include "window/chime_player.h"
+#include "sound/chime_player.h"
 #include "window/click_label.h"
 #include "window/entry_box.h"
 #include "window/form_builder.h"

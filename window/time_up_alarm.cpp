@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "window/catch_up_ticker.h"
-#include "window/chime_player.h"
+#include "sound/chime_player.h"
 #include "window/click_label.h"
 #include "window/form1.h"
 #include "window/message_box.h"

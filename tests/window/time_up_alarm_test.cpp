@@ -5,7 +5,7 @@
 
 #include "tests/window/test_support.h"
 #include "window/catch_up_ticker.h"
-#include "window/chime_player.h"
+#include "sound/chime_player.h"
 #include "window/click_label.h"
 #include "window/entry_box.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <thread>
 
-#include "window/chime_output.h"
+#include "sound/chime_output.h"
 
 namespace horlo {
 namespace {

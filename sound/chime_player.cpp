@@ -1,4 +1,4 @@
-#include "window/chime_player.h"
+#include "sound/chime_player.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QResource>
 
 #include "resources/embedded.h"
-#include "window/chime_output.h"
+#include "sound/chime_output.h"
 
 #ifndef HORLO_CHIME_MODULE_DIR
 #define HORLO_CHIME_MODULE_DIR "../lib/horlo"
