@@ -7,7 +7,7 @@
 #include <QString>
 #include <span>
 
-#include "window/form_definition.h"
+#include "behaviour/form_definition.h"
 
 class QWidget;
 

@@ -1,0 +1,128 @@
+#include "behaviour/form1.h"
+
+#include "countdown/status_texts.h"
+
+#ifndef HORLO_WEB_ADDRESS
+#define HORLO_WEB_ADDRESS "https://horlo.example.org"
+#endif
+
+namespace horlo {
+
+void Form1::OnLoad() { LoadStep(); }
+
+void Form1::OnActivate()
+{
+    // Only the first activation is the window's own: later ones come from
+    // switching between applications or closing a box.
+    if (activated_)
+        return;
+    activated_ = true;
+    CaptureFlashTarget();
+}
+
+void Form1::OnClick(ControlId control)
+{
+    switch (control) {
+    case ControlId::Form:
+    case ControlId::Label1:
+    case ControlId::Label2:
+    case ControlId::Label3:
+    case ControlId::Label4:
+        StepOpacity();
+        break;
+    case ControlId::Label5:
+        ShowHelpBox();
+        break;
+    case ControlId::Command1:
+        OkFlow();
+        break;
+    case ControlId::Check1:
+        ApplyStacking();
+        break;
+    default:  // Check2 is read at the alarm; Image1, Line1 and Text1 have no click
+        break;
+    }
+}
+
+void Form1::OnDoubleClick(ControlId control)
+{
+    // Elsewhere the pair's first click has done all there is to do.
+    if (control == ControlId::Text1)
+        view_.SetText(ControlId::Text1, "");
+}
+
+void Form1::OnKeyDown(ControlId control, int keyCode)
+{
+    // Shift, Ctrl and Alt are not looked at.
+    if (control == ControlId::Text1 && keyCode == kEnterKeyCode)
+        OkFlow();
+}
+
+void Form1::OnTick(Ticker ticker)
+{
+    switch (ticker) {
+    case Ticker::Countdown:
+        CountdownStep();
+        break;
+    case Ticker::Clock:
+        ShowClockLine();
+        break;
+    case Ticker::Flash:
+        Flash();
+        break;
+    }
+}
+
+void Form1::LoadStep()
+{
+    AlphaDu = 150;
+    ApplyOpacity();
+    view_.ShowWindowIcon(ControlId::Image1);
+    view_.SwitchTicker(Ticker::Countdown, false);
+    view_.SwitchTicker(Ticker::Flash, false);
+    view_.SetTickerInterval(Ticker::Flash, 500);
+    ShowClockLine();
+    view_.SetText(ControlId::Label2, kStartLineAtLoad);
+    view_.SetForeColour(ControlId::Label5, Rgb(0, 0, 255));
+    view_.SetBackColour(ControlId::Form, Rgb(255, 255, 255));
+    view_.SetBackColour(ControlId::Check1, Rgb(255, 255, 255));
+    view_.SetBackColour(ControlId::Check2, Rgb(255, 255, 255));
+    view_.SetForeColour(ControlId::Line1, Rgb(150, 150, 150));
+    // Setting the value raises the check box's click event, as a user's
+    // click would: the window is on top from the moment it is shown.
+    view_.SetTicked(ControlId::Check1, true);
+    OnClick(ControlId::Check1);
+}
+
+void Form1::OkFlow()
+{
+    if (StartCountdown(Countdown, view_.EntryText()) == StartResult::Accepted) {
+        view_.SwitchTicker(Ticker::Countdown, true);
+        view_.SetText(ControlId::Label2, StartLine(view_.Now()));
+        return;
+    }
+    view_.ShowMessageBox("The time you set was uncorrect!", BoxIcon::Exclamation, "Error!");
+    view_.SetFocus(ControlId::Text1);
+}
+
+void Form1::CountdownStep()
+{
+    if (StepCountdown(Countdown) == StepResult::Remaining)
+        view_.SetText(ControlId::Label3, CountdownText(Countdown));
+    else
+        TimeUp();
+}
+
+void Form1::ShowClockLine() { view_.SetText(ControlId::Label1, ClockLine(view_.Now())); }
+
+const char* HelpText()
+{
+    return "This is a small program that can help you to countdown.\n"
+           "Set up the countdown hour,press enter,that's all!\n\n"
+           "Visit " HORLO_WEB_ADDRESS " for more infomation!\n"
+           "Thank you for using!";
+}
+
+void Form1::ShowHelpBox() { view_.ShowMessageBox(HelpText(), BoxIcon::Information, "Help info"); }
+
+}  // namespace horlo

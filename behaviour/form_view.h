@@ -1,0 +1,73 @@
+#pragma once
+// What the window's behaviour needs of a window toolkit. A front end (Qt on
+// Linux, Win32 on Windows) implements it over its own controls; the
+// behaviour (form1.h) decides what is called, when and in which order.
+// Every call is made on the window's thread and its result, where the
+// window system has one, is ignored.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "behaviour/form_definition.h"
+#include "countdown/status_texts.h"
+
+namespace horlo {
+
+// A window system's handle of a window; 0 stands for none.
+using NativeHandle = std::uintptr_t;
+
+enum class BoxIcon { None, Exclamation, Information };
+
+class FormView {
+public:
+    virtual ~FormView() = default;
+
+    // A label's text, the label then sized to fit it; or the entry box's text.
+    virtual void SetText(ControlId control, std::string_view text) = 0;
+    // The entry box's text as typed, in UTF-8.
+    virtual std::string EntryText() const = 0;
+    virtual void SetFocus(ControlId control) = 0;
+
+    // A check box's value. Setting it raises no click event: the behaviour
+    // raises one itself where the window expects it.
+    virtual bool IsTicked(ControlId check) const = 0;
+    virtual void SetTicked(ControlId check, bool ticked) = 0;
+
+    // Text colour of a label, colour of the line; background of the window
+    // (ControlId::Form) or of a control.
+    virtual void SetForeColour(ControlId control, Colour colour) = 0;
+    virtual void SetBackColour(ControlId control, Colour colour) = 0;
+    // The image box shows the window's icon at its natural size.
+    virtual void ShowWindowIcon(ControlId image) = 0;
+
+    // Switching on a ticker that is on starts its interval afresh.
+    virtual void SwitchTicker(Ticker ticker, bool on) = 0;
+    virtual void SetTickerInterval(Ticker ticker, int milliseconds) = 0;
+
+    // A message box with one OK button, modal to the application; returns
+    // when it has been closed. Tickers keep ticking while it is open.
+    virtual void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) = 0;
+
+    // The whole window drawn at this opacity, 0 (invisible) to 255.
+    virtual void SetOpacity(std::uint8_t alpha) = 0;
+    // Above all ordinary windows, or back among them; place and size kept.
+    virtual void SetTopmost(bool topmost) = 0;
+
+    // The program's window that is active now, or 0.
+    virtual NativeHandle ActiveWindow() = 0;
+    // invert: turns the window's caption and task bar entry from the
+    // active look to the attention-demanding one or back; otherwise back
+    // to the normal look. A handle of 0 flashes nothing.
+    virtual void FlashWindow(NativeHandle window, bool invert) = 0;
+
+    // Starts one playback of the embedded chime and returns at once; a
+    // playback still running is cut off.
+    virtual void PlayChime() = 0;
+    // Ends the program at once.
+    virtual void Quit() = 0;
+
+    virtual TimeOfDay Now() = 0;
+};
+
+}  // namespace horlo

@@ -1,0 +1,31 @@
+// The alarm at the end of a countdown: the stop line, the chime, a blinking
+// window and the "Time Up!" box, or the program's end with "Auto quit".
+
+#include "behaviour/form1.h"
+#include "countdown/status_texts.h"
+
+namespace horlo {
+
+void Form1::CaptureFlashTarget() { FlashHwnd = view_.ActiveWindow(); }
+
+void Form1::Flash() { view_.FlashWindow(FlashHwnd, true); }
+
+void Form1::PlaySound() { view_.PlayChime(); }
+
+void Form1::TimeUp()
+{
+    view_.SwitchTicker(Ticker::Countdown, false);
+    view_.SetText(ControlId::Label3, StopLine(view_.Now()));
+    view_.SwitchTicker(Ticker::Flash, true);
+    PlaySound();
+    if (view_.IsTicked(ControlId::Check2)) {
+        view_.Quit();
+        return;
+    }
+    // No title of its own: the box shows the application's.
+    view_.ShowMessageBox("Time Up!", BoxIcon::None, kWindowCaption);
+    view_.SwitchTicker(Ticker::Flash, false);
+    view_.FlashWindow(FlashHwnd, false);
+}
+
+}  // namespace horlo

@@ -1,0 +1,189 @@
+// What the window does for each of its events, in which order, over a
+// toolkit that only records.
+
+#include <gtest/gtest.h>
+
+#include "behaviour/form1.h"
+#include "tests/behaviour/form_fixture.h"
+#include "tests/behaviour/recording_view.h"
+
+namespace horlo::test {
+namespace {
+
+TEST(LoadStep, PreparesTheWindowInItsOrder)
+{
+    RecordingView view;
+    Form1 form(view);
+    form.OnLoad();
+    const Calls expected = {
+        "opacity 150",
+        "icon Image1",
+        "CountdownTicker off",
+        "FlashTicker off",
+        "FlashTicker every 500 ms",
+        "text Label1 'Now:  12:34:56'",
+        "text Label2 'Start: '",
+        "forecolour Label5 FF0000",
+        "backcolour Form FFFFFF",
+        "backcolour Check1 FFFFFF",
+        "backcolour Check2 FFFFFF",
+        "forecolour Line1 969696",
+        // Ticking On top raises its click event: on top from the start.
+        "tick Check1 on",
+        "topmost",
+    };
+    EXPECT_EQ(view.Take(), expected);
+    EXPECT_EQ(form.AlphaDu, 150);
+    EXPECT_EQ(form.FlashTarget(), NativeHandle{0});
+}
+
+TEST(Activation, OnlyTheFirstCapturesTheFlashTarget)
+{
+    RecordingView view;
+    Form1 form(view);
+    form.OnLoad();
+    view.Take();
+    view.activeWindow = 0x51;
+    form.OnActivate();
+    EXPECT_EQ(view.Take(), Calls{"active window"});
+    EXPECT_EQ(form.FlashTarget(), NativeHandle{0x51});
+    view.activeWindow = 0x99;  // a box of ours, or another application's moment
+    form.OnActivate();
+    EXPECT_TRUE(view.Take().empty());
+    EXPECT_EQ(form.FlashTarget(), NativeHandle{0x51});
+}
+
+using OkFlow = LoadedForm;
+
+TEST_F(OkFlow, AcceptedLengthStartsTheTickerAndShowsTheStartLine)
+{
+    form.OnKeyDown(ControlId::Text1, kEnterKeyCode);
+    EXPECT_EQ(view.Take(), (Calls{"CountdownTicker on", "text Label2 'Start: 12:34:56'"}));
+    EXPECT_EQ(form.Countdown.TimeText, 0.001);
+    EXPECT_EQ(form.Countdown.n, 0);
+}
+
+TEST_F(OkFlow, RejectedLengthShowsTheErrorBoxThenFocusesTheEntry)
+{
+    view.entry = "abc";
+    form.OnClick(ControlId::Command1);
+    EXPECT_EQ(view.Take(), (Calls{"box 'Error!' exclamation open", "box 'Error!' closed", "focus Text1"}));
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(view.boxes[0].text, "The time you set was uncorrect!");
+    EXPECT_EQ(view.entry, "abc");  // left as typed
+}
+
+TEST_F(OkFlow, RestartDuringACountdownCountsAfreshFromTheNewLength)
+{
+    form.OnClick(ControlId::Command1);
+    Ticks(2);
+    view.entry = "1";
+    view.now = {13, 0, 1};
+    view.Take();
+    form.OnKeyDown(ControlId::Text1, kEnterKeyCode);
+    EXPECT_EQ(view.Take(), (Calls{"CountdownTicker on", "text Label2 'Start: 13:00:01'"}));
+    EXPECT_EQ(form.Countdown.n, 0);
+    Ticks(1);
+    EXPECT_EQ(view.Take(), Calls{"text Label3 'Left:   0:59:59\n          3599  sec'"});
+}
+
+TEST_F(OkFlow, CountdownGoesOnWhileTheErrorBoxIsOpen)
+{
+    view.entry = "1";
+    form.OnClick(ControlId::Command1);
+    view.entry = "50";
+    view.whileBoxOpen = [&](const Box&) {
+        Ticks(3);
+        form.OnTick(Ticker::Clock);
+    };
+    view.Take();
+    form.OnClick(ControlId::Command1);
+    const Calls expected = {
+        "box 'Error!' exclamation open",
+        "text Label3 'Left:   0:59:59\n          3599  sec'",
+        "text Label3 'Left:   0:59:58\n          3598  sec'",
+        "text Label3 'Left:   0:59:57\n          3597  sec'",
+        "text Label1 'Now:  12:34:56'",
+        "box 'Error!' closed",
+        "focus Text1",
+    };
+    EXPECT_EQ(view.Take(), expected);
+    EXPECT_EQ(form.Countdown.TimeText, 1.0);  // the rejected entry changed nothing
+}
+
+using CountdownStep = LoadedForm;
+
+TEST_F(CountdownStep, ShowsTheTimeLeftUntilTheFinish)
+{
+    form.OnClick(ControlId::Command1);
+    view.Take();
+    Ticks(3);
+    const Calls expected = {
+        "text Label3 'Left:   0:0:3\n          3  sec'",
+        "text Label3 'Left:   0:0:2\n          2  sec'",
+        "text Label3 'Left:   0:0:1\n          1  sec'",
+    };
+    EXPECT_EQ(view.Take(), expected);
+    EXPECT_TRUE(view.tickerOn[Ticker::Countdown]);
+    Ticks(1);
+    EXPECT_FALSE(view.tickerOn[Ticker::Countdown]);
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(view.boxes[0].text, "Time Up!");
+}
+
+// Each event of the window's table, as a user raises it, and what follows.
+struct EventCase {
+    const char* name;
+    void (*raise)(Form1&);
+    Calls expected;
+};
+
+class EventTable : public LoadedForm, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(EventTable, DoesWhatTheWindowPromises)
+{
+    GetParam().raise(form);
+    EXPECT_EQ(view.Take(), GetParam().expected);
+}
+
+const Calls kHelpBox{"box 'Help info' information open", "box 'Help info' closed"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, EventTable,
+    ::testing::Values(
+        EventCase{"BackgroundClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Form); }, {"opacity 100"}},
+        EventCase{"Label1ClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Label1); }, {"opacity 100"}},
+        EventCase{"Label2ClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Label2); }, {"opacity 100"}},
+        EventCase{"Label3ClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Label3); }, {"opacity 100"}},
+        EventCase{"Label4ClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Label4); }, {"opacity 100"}},
+        EventCase{"Label5ClickShowsHelp", [](Form1& f) { f.OnClick(ControlId::Label5); }, kHelpBox},
+        EventCase{"DoubleClickOnBackgroundIsOneStep",
+                  [](Form1& f) { f.OnClick(ControlId::Form); f.OnDoubleClick(ControlId::Form); }, {"opacity 100"}},
+        EventCase{"DoubleClickOnALabelIsOneStep",
+                  [](Form1& f) { f.OnClick(ControlId::Label3); f.OnDoubleClick(ControlId::Label3); }, {"opacity 100"}},
+        EventCase{"DoubleClickEmptiesTheEntry", [](Form1& f) { f.OnDoubleClick(ControlId::Text1); }, {"text Text1 ''"}},
+        EventCase{"ImageClickDoesNothing", [](Form1& f) { f.OnClick(ControlId::Image1); }, {}},
+        EventCase{"AutoQuitClickDoesNothing", [](Form1& f) { f.OnClick(ControlId::Check2); }, {}},
+        EventCase{"OnTopClickAppliesStacking", [](Form1& f) { f.OnClick(ControlId::Check1); }, {"topmost"}},
+        EventCase{"KeysOtherThanEnterStartNothing",
+                  [](Form1& f) { for (int key : {8, 9, 27, 32, 48, 53, 112}) f.OnKeyDown(ControlId::Text1, key); }, {}},
+        EventCase{"ClockTickShowsTheClockLine", [](Form1& f) { f.OnTick(Ticker::Clock); }, {"text Label1 'Now:  12:34:56'"}},
+        EventCase{"FlashTickInvertsTheCaption", [](Form1& f) { f.OnTick(Ticker::Flash); }, {"flash 42 invert"}}),
+    [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+
+TEST(HelpBox, ReadsFourLinesWithAGapAfterTheSecond)
+{
+    const std::string text = HelpText();
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    const std::string start = "This is a small program that can help you to countdown.\n"
+                              "Set up the countdown hour,press enter,that's all!\n\nVisit ";
+    const std::string end = " for more infomation!\nThank you for using!";
+    ASSERT_GT(text.size(), start.size() + end.size());
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+    const std::string address = text.substr(start.size(), text.size() - start.size() - end.size());
+    EXPECT_EQ(address.find_first_of(" \n"), std::string::npos) << address;
+}
+
+}  // namespace
+}  // namespace horlo::test

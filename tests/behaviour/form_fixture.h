@@ -1,0 +1,33 @@
+#pragma once
+// A window's behaviour over the recording toolkit, loaded as at start-up.
+
+#include <gtest/gtest.h>
+
+#include "behaviour/form1.h"
+#include "tests/behaviour/recording_view.h"
+
+namespace horlo::test {
+
+class LoadedForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.OnLoad();
+        form.OnActivate();
+        view.Take();
+    }
+
+    // Steps the countdown as its ticker would, n times.
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            form.OnTick(Ticker::Countdown);
+    }
+
+    RecordingView view;
+    Form1 form{view};
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace horlo::test

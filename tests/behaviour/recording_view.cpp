@@ -1,0 +1,123 @@
+#include "tests/behaviour/recording_view.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace horlo::test {
+
+std::string NameOf(ControlId control)
+{
+    return control == ControlId::Form ? "Form" : SpecOf(control).name;
+}
+
+std::string NameOf(Ticker ticker)
+{
+    switch (ticker) {
+    case Ticker::Countdown: return "CountdownTicker";
+    case Ticker::Clock: return "ClockTicker";
+    case Ticker::Flash: return "FlashTicker";
+    }
+    return "?";
+}
+
+namespace {
+
+std::string Hex(Colour colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(colour));
+    return text;
+}
+
+const char* IconName(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::None: return "none";
+    case BoxIcon::Exclamation: return "exclamation";
+    case BoxIcon::Information: return "information";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::vector<std::string> RecordingView::Take() { return std::exchange(calls, {}); }
+
+void RecordingView::SetText(ControlId control, std::string_view text)
+{
+    if (control == ControlId::Text1)
+        entry = text;
+    calls.push_back("text " + NameOf(control) + " '" + std::string(text) + "'");
+}
+
+void RecordingView::SetFocus(ControlId control) { calls.push_back("focus " + NameOf(control)); }
+
+bool RecordingView::IsTicked(ControlId check) const
+{
+    const auto found = ticked.find(check);
+    return found != ticked.end() && found->second;
+}
+
+void RecordingView::SetTicked(ControlId check, bool value)
+{
+    ticked[check] = value;
+    calls.push_back("tick " + NameOf(check) + (value ? " on" : " off"));
+}
+
+void RecordingView::SetForeColour(ControlId control, Colour colour)
+{
+    calls.push_back("forecolour " + NameOf(control) + " " + Hex(colour));
+}
+
+void RecordingView::SetBackColour(ControlId control, Colour colour)
+{
+    calls.push_back("backcolour " + NameOf(control) + " " + Hex(colour));
+}
+
+void RecordingView::ShowWindowIcon(ControlId image) { calls.push_back("icon " + NameOf(image)); }
+
+void RecordingView::SwitchTicker(Ticker ticker, bool on)
+{
+    tickerOn[ticker] = on;
+    calls.push_back(NameOf(ticker) + (on ? " on" : " off"));
+}
+
+void RecordingView::SetTickerInterval(Ticker ticker, int milliseconds)
+{
+    calls.push_back(NameOf(ticker) + " every " + std::to_string(milliseconds) + " ms");
+}
+
+void RecordingView::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
+{
+    const Box box{std::string(text), icon, std::string(title)};
+    boxes.push_back(box);
+    calls.push_back("box '" + box.title + "' " + IconName(icon) + " open");
+    if (whileBoxOpen)
+        whileBoxOpen(box);
+    calls.push_back("box '" + box.title + "' closed");
+}
+
+void RecordingView::SetOpacity(std::uint8_t alpha) { calls.push_back("opacity " + std::to_string(alpha)); }
+
+void RecordingView::SetTopmost(bool topmost) { calls.push_back(topmost ? "topmost" : "not topmost"); }
+
+NativeHandle RecordingView::ActiveWindow()
+{
+    calls.push_back("active window");
+    return activeWindow;
+}
+
+void RecordingView::FlashWindow(NativeHandle window, bool invert)
+{
+    calls.push_back("flash " + std::to_string(window) + (invert ? " invert" : " normal"));
+}
+
+void RecordingView::PlayChime() { calls.push_back("chime"); }
+
+void RecordingView::Quit()
+{
+    ++quits;
+    calls.push_back("quit");
+}
+
+}  // namespace horlo::test

@@ -1,0 +1,107 @@
+// The alarm at the end of a countdown, in its order, with and without
+// "Auto quit", and on top of a box that is already open.
+
+#include <gtest/gtest.h>
+
+#include "tests/behaviour/form_fixture.h"
+
+namespace horlo::test {
+namespace {
+
+class TimeUp : public LoadedForm {
+protected:
+    // Starts the box's 3.6 s countdown and runs it to its last second.
+    void RunToTheLastTick()
+    {
+        form.OnClick(ControlId::Command1);
+        Ticks(3);
+        view.now = {12, 35, 0};
+        view.Take();
+    }
+};
+
+TEST_F(TimeUp, StopsShowsTheStopLineFlashesChimesAndWaitsForTheBox)
+{
+    RunToTheLastTick();
+    view.whileBoxOpen = [&](const Box&) {
+        form.OnTick(Ticker::Flash);
+        form.OnTick(Ticker::Flash);
+    };
+    Ticks(1);
+    const Calls expected = {
+        "CountdownTicker off",
+        "text Label3 'Stop:  12:35:00'",
+        "FlashTicker on",
+        "chime",
+        "box 'Horlo' none open",
+        "flash 42 invert",
+        "flash 42 invert",
+        "box 'Horlo' closed",
+        "FlashTicker off",
+        "flash 42 normal",
+    };
+    EXPECT_EQ(view.Take(), expected);
+    EXPECT_EQ(view.boxes.back().text, "Time Up!");
+    EXPECT_EQ(view.quits, 0);
+}
+
+TEST_F(TimeUp, AutoQuitEndsTheProgramInsteadOfTheBox)
+{
+    view.ticked[ControlId::Check2] = true;
+    RunToTheLastTick();
+    Ticks(1);
+    const Calls expected = {
+        "CountdownTicker off",
+        "text Label3 'Stop:  12:35:00'",
+        "FlashTicker on",
+        "chime",
+        "quit",
+    };
+    EXPECT_EQ(view.Take(), expected);
+    EXPECT_TRUE(view.boxes.empty());
+}
+
+TEST_F(TimeUp, ComesOnTopOfTheErrorBoxWhenTheCountdownEndsBehindIt)
+{
+    form.OnClick(ControlId::Command1);
+    view.entry = "abc";
+    view.whileBoxOpen = [&](const Box& box) {
+        if (box.title == "Error!")
+            Ticks(4);
+    };
+    view.Take();
+    form.OnClick(ControlId::Command1);
+    ASSERT_EQ(view.boxes.size(), 2u);
+    EXPECT_EQ(view.boxes[0].title, "Error!");
+    EXPECT_EQ(view.boxes[1].text, "Time Up!");
+    const Calls calls = view.Take();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls.back(), "focus Text1");  // the Error! box closes last
+    EXPECT_EQ(calls[calls.size() - 2], "box 'Error!' closed");
+}
+
+TEST_F(TimeUp, ASecondCountdownAlarmsTheSameWay)
+{
+    for (int round = 0; round < 2; ++round) {
+        RunToTheLastTick();
+        Ticks(1);
+        const Calls calls = view.Take();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), "CountdownTicker off");
+        EXPECT_EQ(calls.back(), "flash 42 normal");
+    }
+    EXPECT_EQ(view.boxes.size(), 2u);
+}
+
+TEST(FlashTarget, WithoutAnActivationTheFlashesGoToNoWindow)
+{
+    RecordingView view;
+    Form1 form(view);
+    form.OnLoad();
+    view.Take();
+    form.OnTick(Ticker::Flash);
+    EXPECT_EQ(view.Take(), Calls{"flash 0 invert"});
+}
+
+}  // namespace
+}  // namespace horlo::test
