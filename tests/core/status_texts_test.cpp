@@ -47,19 +47,31 @@ TEST(StatusTexts, CountdownTextCharacterForCharacter)
     EXPECT_EQ(AfterSteps("0.1", 53), "Left:   0:5:7\n          307  sec");
 }
 
+// Sets the time zone, or with nullptr the system's again; Windows' C
+// library spells it differently.
+void SetZone(const char* zone)
+{
+#ifdef _WIN32
+    _putenv_s("TZ", zone ? zone : "");
+#else
+    if (zone)
+        setenv("TZ", zone, 1);
+    else
+        unsetenv("TZ");
+#endif
+    tzset();
+}
+
 TEST(LocalClock, ReadsTheWallClockInTheLocalZone)
 {
-    setenv("TZ", "UTC", 1);
-    tzset();
+    SetZone("UTC");
     const auto when = std::chrono::sys_days{std::chrono::year{2026} / 12 / 12}
                     + std::chrono::hours{7} + std::chrono::minutes{5} + std::chrono::milliseconds{9999};
     const TimeOfDay t = horlo::LocalTimeOfDay(when);
     EXPECT_EQ(horlo::TimeOfDayText(t), "07:05:09");
-    setenv("TZ", "EET-2", 1);  // two hours east of Greenwich, no tz database needed
-    tzset();
+    SetZone("EET-2");  // two hours east of Greenwich, no tz database needed
     EXPECT_EQ(horlo::TimeOfDayText(horlo::LocalTimeOfDay(when)), "09:05:09");
-    unsetenv("TZ");
-    tzset();
+    SetZone(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+#include "win32/controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <commctrl.h>
+
+#include "win32/entry_box.h"
+#include "win32/ok_button.h"
+
+namespace horlo {
+namespace {
+
+// Command identifiers of the controls start here, clear of IDOK and
+// IDCANCEL, which dialog keys send to the window.
+constexpr int kFirstCommandId = 100;
+
+// The default font of the window, for controls that name none.
+constexpr FontSpec kWindowDefaultFont{"MS Sans Serif", 8.25, false, false};
+
+struct Kind {
+    const wchar_t* windowClass;
+    DWORD style;
+};
+
+Kind KindOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        // Lines break only at line feeds; a click is reported.
+        return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY};
+    case ControlKind::TextBox:
+        return {L"EDIT", WS_TABSTOP | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL};
+    case ControlKind::PushButton:
+        return {L"BUTTON", WS_TABSTOP | BS_OWNERDRAW};
+    case ControlKind::CheckBox:
+        return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX};
+    case ControlKind::Line:
+    case ControlKind::ImageBox:
+        break;
+    }
+    return {nullptr, 0};
+}
+
+std::wstring Widen(const char* text)
+{
+    std::wstring wide;
+    for (; *text; ++text)
+        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*text)));
+    return wide;
+}
+
+HFONT CreateFontFor(const FontSpec& spec, UINT dpi)
+{
+    const FontSpec& font = spec.family ? spec : kWindowDefaultFont;
+    const int height = -static_cast<int>(std::lround(font.points * dpi / 72.0));
+    return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE,
+                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, Widen(font.family).c_str());
+}
+
+}  // namespace
+
+int PixelsFromTwips(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), kTwipsPerInch); }
+
+Controls::~Controls()
+{
+    for (HFONT font : fonts_)
+        if (font)
+            DeleteObject(font);
+}
+
+std::size_t Controls::IndexOf(ControlId id)
+{
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        if (kControls[i].id == id)
+            return i;
+    return 0;
+}
+
+void Controls::Create(HWND parent)
+{
+    std::vector<const ControlSpec*> inFocusOrder;
+    for (const ControlSpec& spec : kControls)
+        inFocusOrder.push_back(&spec);
+    // The Tab key follows the order of creation; what takes no focus last.
+    std::stable_sort(inFocusOrder.begin(), inFocusOrder.end(), [](const ControlSpec* a, const ControlSpec* b) {
+        const int left = a->focusOrder < 0 ? 1000 : a->focusOrder;
+        const int right = b->focusOrder < 0 ? 1000 : b->focusOrder;
+        return left < right;
+    });
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    for (const ControlSpec* spec : inFocusOrder) {
+        const Kind kind = KindOf(spec->kind);
+        if (!kind.windowClass)
+            continue;
+        const int command = CommandOf(spec->id);
+        HWND child = CreateWindowExW(0, kind.windowClass, Widen(spec->text).c_str(),
+                                     WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, parent,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(command)), instance, nullptr);
+        handles_[IndexOf(spec->id)] = child;
+        if (spec->kind == ControlKind::TextBox)
+            MakeEntryBox(child);
+        else if (spec->kind == ControlKind::PushButton)
+            MakeOkButton(child);
+    }
+}
+
+void Controls::Place(UINT dpi)
+{
+    dpi_ = dpi;
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        HWND child = handles_[i];
+        if (!child)
+            continue;
+        const ControlSpec& spec = kControls[i];
+        HFONT old = fonts_[i];
+        fonts_[i] = CreateFontFor(spec.font, dpi);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), FALSE);
+        if (old)
+            DeleteObject(old);
+        SetWindowPos(child, nullptr, PixelsFromTwips(spec.left, dpi), PixelsFromTwips(spec.top, dpi),
+                     PixelsFromTwips(spec.width, dpi), PixelsFromTwips(spec.height, dpi),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        // Labels fit their text from the start; the definition's size is
+        // only where they begin.
+        if (spec.kind == ControlKind::Label)
+            FitLabel(spec.id);
+        InvalidateRect(child, nullptr, TRUE);
+    }
+}
+
+HWND Controls::Handle(ControlId id) const { return id == ControlId::Form ? nullptr : handles_[IndexOf(id)]; }
+
+ControlId Controls::FromHandle(HWND child) const
+{
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        if (child && handles_[i] == child)
+            return kControls[i].id;
+    return ControlId::Form;
+}
+
+ControlId Controls::FromCommand(int commandId) const
+{
+    for (const ControlSpec& spec : kControls)
+        if (CommandOf(spec.id) == commandId && Handle(spec.id))
+            return spec.id;
+    return ControlId::Form;
+}
+
+int Controls::CommandOf(ControlId id) const { return kFirstCommandId + static_cast<int>(id); }
+
+void Controls::SetText(ControlId id, const std::wstring& text)
+{
+    HWND child = Handle(id);
+    if (!child)
+        return;
+    SetWindowTextW(child, text.c_str());
+    if (SpecOf(id).kind == ControlKind::Label)
+        FitLabel(id);
+}
+
+std::wstring Controls::Text(ControlId id) const
+{
+    HWND child = Handle(id);
+    if (!child)
+        return {};
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void Controls::FitLabel(ControlId id)
+{
+    HWND label = Handle(id);
+    const std::wstring text = Text(id);
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, fonts_[IndexOf(id)]);
+    RECT fit{0, 0, 0, 0};
+    // An empty label keeps the height of one line.
+    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &fit, DT_CALCRECT | DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
+    if (text.empty())
+        fit.right = 0;
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    // Grows or shrinks from the top-left corner; the window repaints what
+    // a shrinking label uncovers.
+    SetWindowPos(label, nullptr, 0, 0, fit.right, fit.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(label, nullptr, TRUE);
+}
+
+RECT Controls::LineRect() const
+{
+    const ControlSpec& line = SpecOf(ControlId::Line1);
+    const int top = PixelsFromTwips(line.top, dpi_);
+    const int thickness = MulDiv(kLineThicknessPixels, static_cast<int>(dpi_), 96);
+    // A thick line is centred on its position.
+    return {PixelsFromTwips(line.left, dpi_), top - thickness / 2,
+            PixelsFromTwips(line.left + line.width, dpi_), top - thickness / 2 + thickness};
+}
+
+POINT Controls::ImageBoxCorner() const
+{
+    const ControlSpec& image = SpecOf(ControlId::Image1);
+    return {PixelsFromTwips(image.left, dpi_), PixelsFromTwips(image.top, dpi_)};
+}
+
+}  // namespace horlo

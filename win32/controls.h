@@ -1,0 +1,55 @@
+#pragma once
+// The window's controls made from the window definition: one child window
+// per control (the line and the image box are drawn by the window itself),
+// their fonts, and their places and sizes turned from twips into pixels at
+// the window's resolution. Labels size themselves to their text.
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "behaviour/form_definition.h"
+
+namespace horlo {
+
+// Pixels for a length in twips at a resolution in dots per inch.
+int PixelsFromTwips(int twips, UINT dpi);
+
+class Controls {
+public:
+    Controls() = default;
+    ~Controls();
+    Controls(const Controls&) = delete;
+    Controls& operator=(const Controls&) = delete;
+
+    // Creates the child windows in focus order, which is also the order of
+    // the Tab key; Place must follow.
+    void Create(HWND parent);
+    // Fonts, places and sizes at this resolution; also after a change of it.
+    void Place(UINT dpi);
+
+    HWND Handle(ControlId id) const;
+    // The control of a child window or a command identifier; Form for none.
+    ControlId FromHandle(HWND child) const;
+    ControlId FromCommand(int commandId) const;
+    int CommandOf(ControlId id) const;
+
+    // A label's or the entry box's text; a label then fits its text.
+    void SetText(ControlId id, const std::wstring& text);
+    std::wstring Text(ControlId id) const;
+
+    // Where the window draws the line and the image box, in pixels.
+    RECT LineRect() const;
+    POINT ImageBoxCorner() const;
+
+private:
+    void FitLabel(ControlId id);
+    static std::size_t IndexOf(ControlId id);
+
+    std::array<HWND, kControls.size()> handles_{};
+    std::array<HFONT, kControls.size()> fonts_{};
+    UINT dpi_ = 96;
+};
+
+}  // namespace horlo

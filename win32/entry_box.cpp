@@ -1,0 +1,64 @@
+#include "win32/entry_box.h"
+
+#include <commctrl.h>
+
+#include "win32/control_notifications.h"
+
+namespace horlo {
+namespace {
+
+void Notify(HWND edit, WORD code)
+{
+    SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), code), reinterpret_cast<LPARAM>(edit));
+}
+
+bool IsEnterChar(WPARAM character) { return character == L'\r' || character == L'\n'; }
+
+LRESULT CALLBACK EntryBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // Enter is the box's own, not the dialog navigation's.
+        const auto* pending = reinterpret_cast<const MSG*>(lParam);
+        if (pending && pending->wParam == VK_RETURN
+            && (pending->message == WM_KEYDOWN || pending->message == WM_SYSKEYDOWN))
+            return DefSubclassProc(edit, message, wParam, lParam) | DLGC_WANTMESSAGE;
+        break;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Alt+Enter comes as a system key; it is Enter all the same.
+        if (wParam == VK_RETURN) {
+            Notify(edit, kEnterPressed);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        // The carriage return (or Ctrl+Enter's line feed) that follows would
+        // only beep in a single-line box.
+        if (IsEnterChar(wParam))
+            return 0;
+        break;
+    case WM_LBUTTONDBLCLK: {
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        Notify(edit, kDoubleClicked);
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(edit, EntryBoxProc, 0);
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+}  // namespace
+
+void MakeEntryBox(HWND edit)
+{
+    // 0 lifts the limit to the most an edit control can hold.
+    SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(edit, EntryBoxProc, 0, 0);
+}
+
+}  // namespace horlo

@@ -1,0 +1,133 @@
+// Writes the Windows icon file of the program from its SVG drawing: one
+// 32 x 32 and one 16 x 16 image, each with 256 colours and a transparency
+// mask, as Windows' icon format (ICONDIR, then a BITMAPINFOHEADER, palette,
+// colour pixels and mask per image) lays them out. Qt draws and quantises;
+// the bytes are written here.
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put(Bytes& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+QImage Render(QSvgRenderer& drawing, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.render(&painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Pixels at least half covered are shown; the mask hides the others.
+bool Shown(QRgb pixel) { return qAlpha(pixel) >= 128; }
+
+// The image as an icon entry: its header, 256-colour palette, colour
+// pixels and mask, rows bottom-up and each padded to four bytes.
+Bytes IconImage(const QImage& argb)
+{
+    const int size = argb.width();
+    QImage opaque(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            opaque.setPixel(x, y, Shown(pixel) ? qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) : qRgb(0, 0, 0));
+        }
+    const QImage indexed = opaque.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QList<QRgb> palette = indexed.colorTable();
+
+    const int colourRow = (size + 3) / 4 * 4;
+    const int maskRow = (size + 31) / 32 * 4;
+    Bytes out;
+    Put(out, 40, 4);            // header size
+    Put(out, static_cast<std::uint32_t>(size), 4);
+    Put(out, static_cast<std::uint32_t>(2 * size), 4);  // colour and mask stacked
+    Put(out, 1, 2);             // planes
+    Put(out, 8, 2);             // bits per pixel
+    Put(out, 0, 4);             // no compression
+    Put(out, static_cast<std::uint32_t>((colourRow + maskRow) * size), 4);
+    Put(out, 0, 4);
+    Put(out, 0, 4);
+    Put(out, 256, 4);           // colours used
+    Put(out, 0, 4);
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
+        out.push_back(static_cast<std::uint8_t>(qBlue(colour)));
+        out.push_back(static_cast<std::uint8_t>(qGreen(colour)));
+        out.push_back(static_cast<std::uint8_t>(qRed(colour)));
+        out.push_back(0);
+    }
+    for (int y = size - 1; y >= 0; --y) {
+        const uchar* row = indexed.constScanLine(y);
+        out.insert(out.end(), row, row + size);
+        out.resize(out.size() + static_cast<std::size_t>(colourRow - size), 0);
+    }
+    for (int y = size - 1; y >= 0; --y) {
+        Bytes row(static_cast<std::size_t>(maskRow), 0);
+        for (int x = 0; x < size; ++x)
+            if (!Shown(argb.pixel(x, y)))
+                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.ico\n", argv[0]);
+        return 2;
+    }
+    QSvgRenderer drawing(QString::fromLocal8Bit(argv[1]));
+    if (!drawing.isValid())
+        return 1;
+    const int sizes[] = {32, 16};
+    std::vector<Bytes> images;
+    for (int size : sizes)
+        images.push_back(IconImage(Render(drawing, size)));
+
+    Bytes out;
+    Put(out, 0, 2);  // reserved
+    Put(out, 1, 2);  // an icon, not a cursor
+    Put(out, static_cast<std::uint32_t>(images.size()), 2);
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        out.push_back(static_cast<std::uint8_t>(sizes[i]));
+        out.push_back(static_cast<std::uint8_t>(sizes[i]));
+        out.push_back(0);  // 256 colours are written as 0
+        out.push_back(0);
+        Put(out, 1, 2);    // planes
+        Put(out, 8, 2);    // bits per pixel
+        Put(out, static_cast<std::uint32_t>(images[i].size()), 4);
+        Put(out, offset, 4);
+        offset += static_cast<std::uint32_t>(images[i].size());
+    }
+    for (const Bytes& image : images)
+        out.insert(out.end(), image.begin(), image.end());
+
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    return file.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size()))
+                   == static_cast<qint64>(out.size())
+               ? 0
+               : 1;
+}
