@@ -1,0 +1,32 @@
+# Helpers for driving horlo.exe under Wine on the test desktop: those of the
+# Linux scenarios (tests/desktop/lib.sh), with what differs under Wine.
+# HORLO_BIN names horlo.exe, HORLO_WINE_RUN the wrapper that runs it in the
+# build tree's Wine prefix.
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/lib.sh"
+: "${HORLO_WINE_RUN:?HORLO_WINE_RUN must name the Wine wrapper}"
+
+start_horlo() {
+  # The wrapper execs Wine, which becomes the program's process: the pid
+  # is the one its windows carry in _NET_WM_PID.
+  "$HORLO_WINE_RUN" "$HORLO_BIN" "$@" &
+  HORLO_PID=$!
+  trap 'stop_horlo' EXIT
+  wait_for 30 main_window || fail "the window did not appear"
+  WID=$(main_window)
+  wait_for 10 is_active "$WID" || fail "the window was not activated"
+}
+
+# Wine draws the frame of a translucent window itself, so its X window is
+# the whole frame: a fixed border on three sides, the caption above.
+client_origin() {
+  local x y w h border
+  read -r x y w h < <(geometry)
+  border=$(( (w - 212) / 2 ))
+  echo "$border $(( h - 192 - border ))"
+}
+click_at() {
+  local x y w h ox oy
+  read -r x y w h < <(geometry)
+  read -r ox oy < <(client_origin)
+  xdotool mousemove $((x + ox + $1)) $((y + oy + $2)) sleep 0.1 click 1
+}

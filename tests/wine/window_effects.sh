@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Clicks step the opacity (SetLayeredWindowAttributes shows as
+# _NET_WM_WINDOW_OPACITY), "Help!" does not; "On top" (SetWindowPos with
+# HWND_TOPMOST or HWND_NOTOPMOST) switches _NET_WM_STATE_ABOVE in place.
+source "$(dirname "$0")/lib.sh"
+start_horlo
+before=$(geometry)
+
+wait_opacity 150
+for expected in 100 50 190; do
+  click_at 150 100   # bare background
+  wait_opacity "$expected"
+done
+click_at 12 78       # Label3
+wait_opacity 140
+
+click_at 14 172      # Help!
+wait_for 5 box_named 'Help info' || fail "no help box"
+screenshot windows-help-box.png "$(box_named 'Help info')"
+wait_for 5 is_active "$(box_named 'Help info')" || fail "the help box has no focus"
+xdotool key Return
+wait_for 5 no_box_named 'Help info' || fail "the help box did not close"
+opacity_is 140 || fail "Help! changed the opacity to $(opacity)"
+
+state_has _NET_WM_STATE_ABOVE || fail "not on top at start"
+click_at 144 176     # On top
+wait_for 5 state_lacks _NET_WM_STATE_ABOVE || fail "still on top after unticking"
+click_at 144 176
+wait_for 5 state_has _NET_WM_STATE_ABOVE || fail "not back on top after ticking"
+[ "$(main_window)" = "$WID" ] || fail "the window was re-created"
+is_active "$WID" || fail "the window lost the focus"
+[ "$(geometry)" = "$before" ] || fail "moved or resized: $before -> $(geometry)"
+echo "PASS"
