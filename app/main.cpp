@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "app/platform_choice.h"
-#include "window/form1.h"
+#include "window/form1_window.h"
 
 int main(int argc, char** argv)
 {
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Horlo"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Horlo"));
 
-    horlo::Form1 form;
+    horlo::Form1Window form;
     QApplication::setWindowIcon(form.windowIcon());  // for the boxes and task bars too
     if (const QScreen* screen = form.screen())
         form.move(screen->availableGeometry().center() - form.rect().center());

@@ -26,7 +26,7 @@
 #include "sound/chime_player.h"
 #include "window/click_label.h"
 #include "window/entry_box.h"
-#include "window/form1.h"
+#include "window/form1_window.h"
 #include "window/wall_second_ticker.h"
 
 namespace {
@@ -59,13 +59,13 @@ void Print(const char* name, const std::vector<double>& values)
 
 void MeasureClockPhase(int seconds)
 {
-    horlo::Form1 form;
+    horlo::Form1Window form;
     form.show();
     std::vector<double> horloPhase, plainPhase;
-    QString lastHorlo = form.Label1->text();
+    QString lastHorlo = form.Controls.Label1->text();
     QObject::connect(form.ClockTicker, &horlo::WallSecondTicker::tick, [&] {
-        if (form.Label1->text() != lastHorlo) {
-            lastHorlo = form.Label1->text();
+        if (form.Controls.Label1->text() != lastHorlo) {
+            lastHorlo = form.Controls.Label1->text();
             horloPhase.push_back(MsIntoSecond());
         }
     });
@@ -154,11 +154,11 @@ void MeasureSound(int runs)
         std::printf("sound_unavailable\n");
         return;
     }
-    horlo::Form1 form;
+    horlo::Form1Window form;
     form.SetQuitAction([] {});
-    form.Check2->setChecked(true);  // no box: TimeUp returns after PlaySound
-    form.Text1->setText(QStringLiteral("1"));
-    form.OkFlow();  // a countdown starts, and the sound output is set up
+    form.Controls.Check2->setChecked(true);  // no box: TimeUp returns after PlaySound
+    form.Controls.Text1->setText(QStringLiteral("1"));
+    form.Behaviour.OkFlow();  // a countdown starts, and the sound output is set up
     Wait(500);
 
     QTemporaryDir dir;
@@ -179,7 +179,7 @@ void MeasureSound(int runs)
         for (int who = 0; who < 2; ++who) {  // alternating: Horlo, plain
             startedAt[who].push_back(listener.NowMs());
             if (who == 0)
-                form.TimeUp();
+                form.Behaviour.TimeUp();
             else
                 effect.play();
             Wait(3500);

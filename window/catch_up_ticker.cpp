@@ -1,13 +1,11 @@
 #include "window/catch_up_ticker.h"
 
-#include <algorithm>
-
 #include "window/boot_clock.h"
 
 namespace horlo {
 
 CatchUpTicker::CatchUpTicker(int intervalMs, QObject* parent)
-    : QObject(parent), intervalMs_(intervalMs), clock_(&BootClockMilliseconds)
+    : QObject(parent), schedule_(intervalMs), clock_(&BootClockMilliseconds)
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -16,41 +14,22 @@ CatchUpTicker::CatchUpTicker(int intervalMs, QObject* parent)
 
 void CatchUpTicker::Start()
 {
-    ++generation_;
-    active_ = true;
-    startedAt_ = clock_();
-    delivered_ = 0;
-    ScheduleNext();
+    schedule_.Start(clock_());
+    WaitForNext();
 }
 
 void CatchUpTicker::Stop()
 {
-    ++generation_;
-    active_ = false;
+    schedule_.Stop();
     timer_.stop();
 }
 
 void CatchUpTicker::CatchUp()
 {
-    if (!active_)
-        return;
-    const std::uint64_t generation = generation_;
-    const std::int64_t due = (clock_() - startedAt_) / intervalMs_;
-    // A handler may stop or restart the ticker, or run a nested event loop
-    // that comes back here; the generation tells this loop to let go then.
-    while (generation == generation_ && delivered_ < due) {
-        ++delivered_;
-        emit tick();
-    }
-    if (generation == generation_)
-        ScheduleNext();
+    if (schedule_.DeliverDue(clock_(), [this] { emit tick(); }))
+        WaitForNext();
 }
 
-void CatchUpTicker::ScheduleNext()
-{
-    const std::int64_t nextAt = startedAt_ + (delivered_ + 1) * intervalMs_;
-    const std::int64_t wait = std::max<std::int64_t>(0, nextAt - clock_());
-    timer_.start(static_cast<int>(std::min<std::int64_t>(wait, intervalMs_)));
-}
+void CatchUpTicker::WaitForNext() { timer_.start(static_cast<int>(schedule_.WaitMs(clock_()))); }
 
 }  // namespace horlo

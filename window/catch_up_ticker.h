@@ -1,15 +1,14 @@
 #pragma once
-// A ticker that delivers one tick for every whole interval elapsed since it
-// was started, on a clock that counts through stalls and sleep. Ticks that
-// could not come on time (a stopped process, a sleeping machine, a slow
-// handler) are delivered at once, in order, when the event loop runs again,
-// so the count of ticks always equals the intervals elapsed and no tick is
-// ever early.
+// The countdown's ticker: a Qt timer that wakes the catch-up schedule,
+// which decides how many ticks are due (one per whole interval elapsed on a
+// clock that counts through stalls and sleep, never early).
 
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+
+#include "behaviour/catch_up_schedule.h"
 
 namespace horlo {
 
@@ -24,7 +23,7 @@ public:
     // when the ticker was already running.
     void Start();
     void Stop();
-    bool IsActive() const { return active_; }
+    bool IsActive() const { return schedule_.IsActive(); }
 
     // Replaces the clock (tests simulate stalls with it).
     void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -36,15 +35,11 @@ signals:
     void tick();
 
 private:
-    void ScheduleNext();
+    void WaitForNext();
 
-    int intervalMs_;
+    CatchUpSchedule schedule_;
     Clock clock_;
     QTimer timer_;
-    bool active_ = false;
-    std::int64_t startedAt_ = 0;
-    std::int64_t delivered_ = 0;
-    std::uint64_t generation_ = 0;  // changes on every start and stop
 };
 
 }  // namespace horlo

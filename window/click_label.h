@@ -1,7 +1,8 @@
 #pragma once
 // A label as the window uses it: plain text only, a transparent background,
 // always exactly as large as its text (it grows and shrinks from its
-// top-left corner, breaking lines only at line feeds), and a click event.
+// top-left corner, breaking lines only at line feeds), and click events: a
+// double-click is a click followed by a double-click, never two clicks.
 
 #include <QLabel>
 
@@ -18,10 +19,12 @@ public:
 
 signals:
     void clicked();
+    void doubleClicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -23,7 +23,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
 void EntryBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    clear();
+    emit doubleClicked();
 }
 
 }  // namespace horlo

@@ -1,7 +1,7 @@
 #pragma once
 // The entry box for the countdown length: Enter (main or keypad, whatever
-// modifiers are held) asks for a start instead of editing, and a
-// double-click empties it.
+// modifiers are held) is reported instead of edited, and so is a
+// double-click.
 
 #include <QLineEdit>
 
@@ -14,6 +14,7 @@ public:
 
 signals:
     void enterPressed();
+    void doubleClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

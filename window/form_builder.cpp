@@ -36,36 +36,91 @@ void EnsureTahoma()
     (void)done;
 }
 
-QWidget* CreateControl(const ControlSpec& control, QWidget* form)
+// Each widget class stands for the control kinds it can show.
+template <typename Widget> constexpr bool Shows(ControlKind kind);
+template <> constexpr bool Shows<ClickLabel>(ControlKind k) { return k == ControlKind::Label || k == ControlKind::ImageBox; }
+template <> constexpr bool Shows<RuleLine>(ControlKind k) { return k == ControlKind::Line; }
+template <> constexpr bool Shows<EntryBox>(ControlKind k) { return k == ControlKind::TextBox; }
+template <> constexpr bool Shows<QPushButton>(ControlKind k) { return k == ControlKind::PushButton; }
+template <> constexpr bool Shows<QCheckBox>(ControlKind k) { return k == ControlKind::CheckBox; }
+
+void SetInitialText(QLabel* label, const QString& text) { label->setText(text); }
+void SetInitialText(QLineEdit* box, const QString& text) { box->setText(text); }
+void SetInitialText(QAbstractButton* button, const QString& text) { button->setText(text); }
+void SetInitialText(QWidget*, const QString&) {}
+
+template <typename Widget>
+Widget* Build(QWidget* form, ControlId id)
 {
-    const QString text = QString::fromUtf8(control.text);
-    switch (control.kind) {
-    case ControlKind::Label:
-    case ControlKind::ImageBox: {
-        auto* label = new ClickLabel(form);
-        label->setText(text);
-        return label;
+    const ControlSpec& spec = SpecOf(id);
+    Q_ASSERT(Shows<Widget>(spec.kind));
+    auto* widget = new Widget(form);
+    widget->setObjectName(QString::fromUtf8(spec.name));
+    SetInitialText(widget, QString::fromUtf8(spec.text));
+    widget->setFont(ResolveFont(spec.font, form->font()));
+    if (spec.kind == ControlKind::Line) {
+        // A rule of set thickness centred on its line, running on past
+        // the right edge, where the window cuts it off.
+        const int y = TwipsToPixels(spec.top) - kLineThicknessPixels / 2;
+        widget->setGeometry(TwipsToPixels(spec.left), y, TwipsToPixels(spec.width), kLineThicknessPixels);
+    } else {
+        widget->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
     }
-    case ControlKind::Line:
-        return new RuleLine(form);
-    case ControlKind::TextBox: {
-        auto* box = new EntryBox(form);
-        box->setText(text);
-        return box;
+    if (spec.kind == ControlKind::Label)
+        widget->adjustSize();
+    if (spec.focusOrder < 0)
+        widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+void ChainFocus(const FormControls& controls)
+{
+    std::map<int, QWidget*> chain;
+    for (const ControlSpec& spec : kControls) {
+        QWidget* widget = controls.Widget(spec.id);
+        if (spec.focusOrder >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            chain[spec.focusOrder] = widget;
     }
-    case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, form);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
+    QWidget* previous = nullptr;
+    for (const auto& [order, widget] : chain) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(text, form);
-    }
-    return nullptr;
 }
 
 }  // namespace
+
+QWidget* FormControls::Widget(ControlId id) const
+{
+    switch (id) {
+    case ControlId::Line1: return Line1;
+    case ControlId::Text1: return Text1;
+    case ControlId::Command1: return Command1;
+    case ControlId::Check1:
+    case ControlId::Check2: return Check(id);
+    case ControlId::Form: return nullptr;
+    default: return Label(id);
+    }
+}
+
+ClickLabel* FormControls::Label(ControlId id) const
+{
+    switch (id) {
+    case ControlId::Label1: return Label1;
+    case ControlId::Label2: return Label2;
+    case ControlId::Label3: return Label3;
+    case ControlId::Label4: return Label4;
+    case ControlId::Label5: return Label5;
+    case ControlId::Image1: return Image1;
+    default: return nullptr;
+    }
+}
+
+QCheckBox* FormControls::Check(ControlId id) const
+{
+    return id == ControlId::Check1 ? Check1 : id == ControlId::Check2 ? Check2 : nullptr;
+}
 
 int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 
@@ -81,49 +136,38 @@ QFont ResolveFont(const FontSpec& wanted, const QFont& windowFont)
     QFont font;
     if (qstrcmp(wanted.family, "System") == 0) {
         font.setFamily(QStringLiteral("Sans Serif"));
-        font.setStyleHint(QFont::SansSerif);
     } else {
         EnsureTahoma();
         font.setFamily(QString::fromUtf8(wanted.family));
-        font.setStyleHint(QFont::SansSerif);
     }
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(wanted.points);
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
     return font;
 }
 
-QHash<QString, QWidget*> BuildControls(QWidget* form, std::span<const ControlSpec> controls)
+FormControls BuildControls(QWidget* form)
 {
-    QHash<QString, QWidget*> byName;
-    std::map<int, QWidget*> focusChain;
-    for (const ControlSpec& control : controls) {
-        QWidget* widget = CreateControl(control, form);
-        widget->setObjectName(QString::fromUtf8(control.name));
-        widget->setFont(ResolveFont(control.font, form->font()));
-        if (control.kind == ControlKind::Line) {
-            // A rule of set thickness centred on its line, running on past
-            // the right edge, where the window cuts it off.
-            const int y = TwipsToPixels(control.top) - kLineThicknessPixels / 2;
-            widget->setGeometry(TwipsToPixels(control.left), y, TwipsToPixels(control.width), kLineThicknessPixels);
-        } else {
-            widget->setGeometry(TwipsToPixels(control.left, control.top, control.width, control.height));
-        }
-        if (control.kind == ControlKind::Label)
-            widget->adjustSize();
-        if (control.focusOrder >= 0 && widget->focusPolicy() != Qt::NoFocus)
-            focusChain[control.focusOrder] = widget;
-        else
-            widget->setFocusPolicy(Qt::NoFocus);
-        byName.insert(widget->objectName(), widget);
-    }
-    QWidget* previous = nullptr;
-    for (const auto& [order, widget] : focusChain) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-    return byName;
+    const FormControls controls{
+        .Label1 = Build<ClickLabel>(form, ControlId::Label1),
+        .Label2 = Build<ClickLabel>(form, ControlId::Label2),
+        .Label3 = Build<ClickLabel>(form, ControlId::Label3),
+        .Line1 = Build<RuleLine>(form, ControlId::Line1),
+        .Image1 = Build<ClickLabel>(form, ControlId::Image1),
+        .Text1 = Build<EntryBox>(form, ControlId::Text1),
+        .Label4 = Build<ClickLabel>(form, ControlId::Label4),
+        .Command1 = Build<QPushButton>(form, ControlId::Command1),
+        .Label5 = Build<ClickLabel>(form, ControlId::Label5),
+        .Check2 = Build<QCheckBox>(form, ControlId::Check2),
+        .Check1 = Build<QCheckBox>(form, ControlId::Check1),
+    };
+    // Neither the default nor the cancel button: Enter in the entry box is
+    // the entry box's own.
+    controls.Command1->setAutoDefault(false);
+    controls.Command1->setDefault(false);
+    ChainFocus(controls);
+    return controls;
 }
 
 }  // namespace horlo

@@ -2,37 +2,35 @@
 
 #include <chrono>
 
+#include "behaviour/wall_second_schedule.h"
+
 namespace horlo {
 namespace {
 
-// Aim a little past the boundary: a timer may fire a hair early, and the
-// text read then must already show the new second.
-constexpr int kPastBoundaryMs = 3;
+std::int64_t SystemWallMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
-WallSecondTicker::WallSecondTicker(QObject* parent) : QObject(parent)
+WallSecondTicker::WallSecondTicker(QObject* parent) : QObject(parent), clock_(&SystemWallMs)
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &WallSecondTicker::Fire);
 }
 
-void WallSecondTicker::Start() { ScheduleNext(); }
+void WallSecondTicker::Start() { WaitForNext(); }
 void WallSecondTicker::Stop() { timer_.stop(); }
 
 void WallSecondTicker::Fire()
 {
-    ScheduleNext();
+    WaitForNext();
     emit tick();
 }
 
-void WallSecondTicker::ScheduleNext()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const auto intoSecond = duration_cast<milliseconds>(now - floor<seconds>(now)).count();
-    timer_.start(static_cast<int>(1000 - intoSecond + kPastBoundaryMs));
-}
+void WallSecondTicker::WaitForNext() { timer_.start(static_cast<int>(WaitForNextWallSecond(clock_()))); }
 
 }  // namespace horlo

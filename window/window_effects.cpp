@@ -1,45 +1,50 @@
-// The window's translucency and its stacking above other windows.
+// The toolkit calls that act on the whole window: its translucency, its
+// stacking above other windows and its attention-demanding look.
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QWindow>
-#include <algorithm>
 
-#include "window/form1.h"
+#include "window/form1_window.h"
 #include "window/native_window.h"
 
 namespace horlo {
 
-void Form1::ApplyOpacity()
+void Form1Window::SetOpacity(std::uint8_t alpha)
 {
     // Qt writes _NET_WM_WINDOW_OPACITY on X11, which compositing window
     // managers honour; before the window exists it keeps the value for it.
-    setWindowOpacity(std::clamp<int>(AlphaDu, 0, 255) / 255.0);
+    setWindowOpacity(alpha / 255.0);
     native_->Flush();
 }
 
-void Form1::StepOpacity()
+void Form1Window::SetTopmost(bool topmost)
 {
-    if (AlphaDu <= 50)
-        AlphaDu = 240;
-    AlphaDu = static_cast<std::int16_t>(AlphaDu - 50);
-    ApplyOpacity();
-}
-
-void Form1::ApplyStacking()
-{
-    const bool onTop = Check1->isChecked();
     // On a shown window the QWindow's flag changes _NET_WM_STATE_ABOVE in
     // place; the widget's own flag setter would re-create the window, with
     // a new id and the focus lost. So the widget's flag is used only before
     // the native window exists.
     if (QWindow* window = windowHandle()) {
-        window->setFlag(Qt::WindowStaysOnTopHint, onTop);
-        if (onTop && isVisible())
+        window->setFlag(Qt::WindowStaysOnTopHint, topmost);
+        if (topmost && isVisible())
             raise();
     } else {
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     }
     native_->Flush();
+}
+
+NativeHandle Form1Window::ActiveWindow()
+{
+    const QWidget* active = QApplication::activeWindow();
+    return active ? static_cast<NativeHandle>(active->winId()) : 0;
+}
+
+void Form1Window::FlashWindow(NativeHandle window, bool invert)
+{
+    if (!window)
+        return;
+    flashShown_ = invert && !flashShown_;
+    native_->SetDemandsAttention(static_cast<WId>(window), flashShown_);
 }
 
 }  // namespace horlo

@@ -8,6 +8,20 @@
 namespace horlo::test {
 namespace {
 
+// How every alarm begins, with or without its box.
+const Calls kAlarmBegins = {
+    "CountdownTicker off",
+    "text Label3 'Stop:  12:35:00'",
+    "FlashTicker on",
+    "chime",
+};
+
+Calls Then(Calls first, const Calls& rest)
+{
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
+
 class TimeUp : public LoadedForm {
 protected:
     // Starts the box's 3.6 s countdown and runs it to its last second.
@@ -28,18 +42,14 @@ TEST_F(TimeUp, StopsShowsTheStopLineFlashesChimesAndWaitsForTheBox)
         form.OnTick(Ticker::Flash);
     };
     Ticks(1);
-    const Calls expected = {
-        "CountdownTicker off",
-        "text Label3 'Stop:  12:35:00'",
-        "FlashTicker on",
-        "chime",
-        "box 'Horlo' none open",
-        "flash 42 invert",
-        "flash 42 invert",
-        "box 'Horlo' closed",
-        "FlashTicker off",
-        "flash 42 normal",
-    };
+    const Calls expected = Then(kAlarmBegins, {
+                                                  "box 'Horlo' none open",
+                                                  "flash 42 invert",
+                                                  "flash 42 invert",
+                                                  "box 'Horlo' closed",
+                                                  "FlashTicker off",
+                                                  "flash 42 normal",
+                                              });
     EXPECT_EQ(view.Take(), expected);
     EXPECT_EQ(view.boxes.back().text, "Time Up!");
     EXPECT_EQ(view.quits, 0);
@@ -50,14 +60,7 @@ TEST_F(TimeUp, AutoQuitEndsTheProgramInsteadOfTheBox)
     view.ticked[ControlId::Check2] = true;
     RunToTheLastTick();
     Ticks(1);
-    const Calls expected = {
-        "CountdownTicker off",
-        "text Label3 'Stop:  12:35:00'",
-        "FlashTicker on",
-        "chime",
-        "quit",
-    };
-    EXPECT_EQ(view.Take(), expected);
+    EXPECT_EQ(view.Take(), Then(kAlarmBegins, {"quit"}));
     EXPECT_TRUE(view.boxes.empty());
 }
 

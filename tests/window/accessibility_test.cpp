@@ -27,35 +27,35 @@ private slots:
     void everyControlHasAName()
     {
         test::TestForm t;
-        Form1& f = *t.form;
-        QCOMPARE(NameOf(f.Label2), QStringLiteral("Start: "));
-        QCOMPARE(NameOf(f.Label4), QStringLiteral("Hour(s)"));
-        QCOMPARE(NameOf(f.Label5), QStringLiteral("Help!"));
-        QCOMPARE(NameOf(f.Text1), QStringLiteral("Countdown length in hours"));
-        QCOMPARE(NameOf(f.Command1), QStringLiteral("OK"));
-        QCOMPARE(NameOf(f.Check1), QStringLiteral("On top"));
-        QCOMPARE(NameOf(f.Check2), QStringLiteral("Auto quit"));
-        QCOMPARE(NameOf(f.Image1), QStringLiteral("Horlo"));
+        Form1Window& f = *t.form;
+        QCOMPARE(NameOf(f.Controls.Label2), QStringLiteral("Start: "));
+        QCOMPARE(NameOf(f.Controls.Label4), QStringLiteral("Hour(s)"));
+        QCOMPARE(NameOf(f.Controls.Label5), QStringLiteral("Help!"));
+        QCOMPARE(NameOf(f.Controls.Text1), QStringLiteral("Countdown length in hours"));
+        QCOMPARE(NameOf(f.Controls.Command1), QStringLiteral("OK"));
+        QCOMPARE(NameOf(f.Controls.Check1), QStringLiteral("On top"));
+        QCOMPARE(NameOf(f.Controls.Check2), QStringLiteral("Auto quit"));
+        QCOMPARE(NameOf(f.Controls.Image1), QStringLiteral("Horlo"));
         // Labels speak their current text.
-        QTest::keyClick(f.Text1, Qt::Key_Return);
+        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
         t.Advance(1000);
-        QCOMPARE(NameOf(f.Label3), f.Label3->text());
-        QCOMPARE(NameOf(f.Label2), QStringLiteral("Start: 12:34:56"));
+        QCOMPARE(NameOf(f.Controls.Label3), f.Controls.Label3->text());
+        QCOMPARE(NameOf(f.Controls.Label2), QStringLiteral("Start: 12:34:56"));
     }
 
     void boxesReachAScreenReaderAsAlerts()
     {
         test::TestForm t;
-        Form1& f = *t.form;
+        Form1Window& f = *t.form;
         std::vector<QAccessible::Role> roles;
         test::BoxWatcher boxes;
         boxes.whileOpen = [&](QMessageBox* box) {
             roles.push_back(QAccessible::queryAccessibleInterface(box)->role());
         };
-        f.Text1->setText(QStringLiteral("abc"));
-        QTest::keyClick(f.Text1, Qt::Key_Return);  // Error!
-        f.Text1->setText(QStringLiteral("0.0001"));
-        QTest::keyClick(f.Text1, Qt::Key_Return);
+        f.Controls.Text1->setText(QStringLiteral("abc"));
+        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);  // Error!
+        f.Controls.Text1->setText(QStringLiteral("0.0001"));
+        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
         t.Advance(1000);                            // Time Up!
         QCOMPARE(boxes.seen.size(), size_t{2});
         QCOMPARE(roles, (std::vector<QAccessible::Role>{QAccessible::AlertMessage, QAccessible::AlertMessage}));

@@ -22,7 +22,7 @@ private slots:
     void framesAFixedSizeWindowWithItsCaption()
     {
         test::TestForm t;
-        Form1& f = *t.form;
+        Form1Window& f = *t.form;
         QCOMPARE(f.windowTitle(), QStringLiteral("Horlo"));
         QCOMPARE(f.size(), QSize(212, 192));
         QCOMPARE(f.minimumSize(), f.maximumSize());
@@ -38,70 +38,70 @@ private slots:
     void loadStepSetsTextsTickersAndMembers()
     {
         test::TestForm t;
-        Form1& f = *t.form;
+        Form1Window& f = *t.form;
         // The clock line was read from the real clock during the load step;
         // it follows the test's clock from the next tick on.
-        QVERIFY(f.Label1->text().startsWith(QStringLiteral("Now:  ")));
-        f.ShowClockLine();
-        QCOMPARE(f.Label1->text(), QStringLiteral("Now:  12:34:56"));
-        QCOMPARE(f.Label2->text(), QStringLiteral("Start: "));
-        QCOMPARE(f.Label3->text(), QStringLiteral("Left:"));
-        QCOMPARE(f.Label4->text(), QStringLiteral("Hour(s)"));
-        QCOMPARE(f.Label5->text(), QStringLiteral("Help!"));
-        QCOMPARE(f.Text1->text(), QStringLiteral("0.001"));
-        QCOMPARE(f.Command1->text(), QStringLiteral("OK"));
-        QCOMPARE(f.Check1->text(), QStringLiteral("On top"));
-        QCOMPARE(f.Check2->text(), QStringLiteral("Auto quit"));
-        QVERIFY(f.Check1->isChecked());
-        QVERIFY(!f.Check2->isChecked());
+        QVERIFY(f.Controls.Label1->text().startsWith(QStringLiteral("Now:  ")));
+        f.Behaviour.ShowClockLine();
+        QCOMPARE(f.Controls.Label1->text(), QStringLiteral("Now:  12:34:56"));
+        QCOMPARE(f.Controls.Label2->text(), QStringLiteral("Start: "));
+        QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Left:"));
+        QCOMPARE(f.Controls.Label4->text(), QStringLiteral("Hour(s)"));
+        QCOMPARE(f.Controls.Label5->text(), QStringLiteral("Help!"));
+        QCOMPARE(f.Controls.Text1->text(), QStringLiteral("0.001"));
+        QCOMPARE(f.Controls.Command1->text(), QStringLiteral("OK"));
+        QCOMPARE(f.Controls.Check1->text(), QStringLiteral("On top"));
+        QCOMPARE(f.Controls.Check2->text(), QStringLiteral("Auto quit"));
+        QVERIFY(f.Controls.Check1->isChecked());
+        QVERIFY(!f.Controls.Check2->isChecked());
 
-        QCOMPARE(f.AlphaDu, std::int16_t{150});
-        QCOMPARE(f.Countdown.n, 0);
-        QCOMPARE(f.Countdown.TimeText, 0.0);
+        QCOMPARE(f.Behaviour.AlphaDu, std::int16_t{150});
+        QCOMPARE(f.Behaviour.Countdown.n, 0);
+        QCOMPARE(f.Behaviour.Countdown.TimeText, 0.0);
         QVERIFY(!f.CountdownTicker->IsActive());
         QVERIFY(!f.FlashTicker->isActive());
         QCOMPARE(f.FlashTicker->interval(), 500);
         QVERIFY(f.ClockTicker->IsActive());
-        QCOMPARE(f.FlashTarget(), WId{0});
+        QCOMPARE(f.Behaviour.FlashTarget(), WId{0});
     }
 
     void controlsStandWhereTheDefinitionPutsThem()
     {
         test::TestForm t;
-        Form1& f = *t.form;
-        QCOMPARE(f.Label1->pos(), QPoint(8, 8));
-        QCOMPARE(f.Label2->pos(), QPoint(8, 40));
-        QCOMPARE(f.Label3->pos(), QPoint(8, 72));
-        QCOMPARE(f.Text1->geometry(), QRect(56, 138, 49, 23));
-        QCOMPARE(f.Label4->pos(), QPoint(104, 136));
-        QCOMPARE(f.Command1->geometry(), QRect(176, 136, 33, 25));
-        QCOMPARE(f.Label5->pos(), QPoint(8, 168));
-        QCOMPARE(f.Check2->geometry(), QRect(56, 168, 81, 17));
-        QCOMPARE(f.Check1->geometry(), QRect(136, 168, 73, 17));
+        Form1Window& f = *t.form;
+        QCOMPARE(f.Controls.Label1->pos(), QPoint(8, 8));
+        QCOMPARE(f.Controls.Label2->pos(), QPoint(8, 40));
+        QCOMPARE(f.Controls.Label3->pos(), QPoint(8, 72));
+        QCOMPARE(f.Controls.Text1->geometry(), QRect(56, 138, 49, 23));
+        QCOMPARE(f.Controls.Label4->pos(), QPoint(104, 136));
+        QCOMPARE(f.Controls.Command1->geometry(), QRect(176, 136, 33, 25));
+        QCOMPARE(f.Controls.Label5->pos(), QPoint(8, 168));
+        QCOMPARE(f.Controls.Check2->geometry(), QRect(56, 168, 81, 17));
+        QCOMPARE(f.Controls.Check1->geometry(), QRect(136, 168, 73, 17));
         // The rule runs 3 pixels thick past the right edge.
-        QCOMPARE(f.Line1->geometry(), QRect(0, 127, 216, 3));
-        QCOMPARE(f.Line1->Colour(), QColor(150, 150, 150));
+        QCOMPARE(f.Controls.Line1->geometry(), QRect(0, 127, 216, 3));
+        QCOMPARE(f.Controls.Line1->Colour(), QColor(150, 150, 150));
         // The picture at its natural size, nothing of the box's first size left.
-        QCOMPARE(f.Image1->geometry(), QRect(8, 136, 32, 32));
-        QVERIFY(!f.Image1->pixmap().isNull());
+        QCOMPARE(f.Controls.Image1->geometry(), QRect(8, 136, 32, 32));
+        QVERIFY(!f.Controls.Image1->pixmap().isNull());
     }
 
     void labelsFitTheirTextAndShowItPlain()
     {
         test::TestForm t;
-        Form1& f = *t.form;
-        for (ClickLabel* label : {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5}) {
+        Form1Window& f = *t.form;
+        for (ClickLabel* label : {f.Controls.Label1, f.Controls.Label2, f.Controls.Label3, f.Controls.Label4, f.Controls.Label5}) {
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY(!label->wordWrap());
             QCOMPARE(label->size(), label->sizeHint());
         }
         // Markup in a text is shown as typed, never interpreted.
-        f.Label3->ShowText(QStringLiteral("<b>x</b>"));
-        QCOMPARE(f.Label3->size(), f.Label3->sizeHint());
-        QCOMPARE(f.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(f.Label5->cursor().shape(), Qt::WhatsThisCursor);
-        QCOMPARE(f.Command1->palette().color(QPalette::Button), QColor(Qt::white));
-        for (QCheckBox* check : {f.Check1, f.Check2}) {
+        f.Controls.Label3->ShowText(QStringLiteral("<b>x</b>"));
+        QCOMPARE(f.Controls.Label3->size(), f.Controls.Label3->sizeHint());
+        QCOMPARE(f.Controls.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(f.Controls.Label5->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(f.Controls.Command1->palette().color(QPalette::Button), QColor(Qt::white));
+        for (QCheckBox* check : {f.Controls.Check1, f.Controls.Check2}) {
             QVERIFY(check->autoFillBackground());
             QCOMPARE(check->palette().color(check->backgroundRole()), QColor(Qt::white));
         }
@@ -110,35 +110,35 @@ private slots:
     void fontsFollowTheDefinition()
     {
         test::TestForm t;
-        Form1& f = *t.form;
+        Form1Window& f = *t.form;
         struct Expected { QWidget* widget; double points; bool bold; bool underline; };
         const Expected table[] = {
-            {f.Label1, 15.75, false, false}, {f.Label2, 15.75, false, false}, {f.Label3, 15.75, false, false},
-            {f.Text1, 10.5, false, false}, {f.Label4, 14.25, false, false}, {f.Label5, 9.75, true, true},
-            {f.Check2, 9, true, false}, {f.Check1, 9, true, false},
+            {f.Controls.Label1, 15.75, false, false}, {f.Controls.Label2, 15.75, false, false}, {f.Controls.Label3, 15.75, false, false},
+            {f.Controls.Text1, 10.5, false, false}, {f.Controls.Label4, 14.25, false, false}, {f.Controls.Label5, 9.75, true, true},
+            {f.Controls.Check2, 9, true, false}, {f.Controls.Check1, 9, true, false},
         };
         for (const auto& e : table) {
             QCOMPARE(e.widget->font().pointSizeF(), e.points);
             QCOMPARE(e.widget->font().bold(), e.bold);
             QCOMPARE(e.widget->font().underline(), e.underline);
         }
-        if (QFontInfo(f.Label1->font()).family() != QStringLiteral("Tahoma"))
+        if (QFontInfo(f.Controls.Label1->font()).family() != QStringLiteral("Tahoma"))
             QSKIP("no Tahoma on this machine (Debian: fonts-wine)");
-        for (QWidget* w : {static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Text1),
-                           static_cast<QWidget*>(f.Label4), static_cast<QWidget*>(f.Check1)})
+        for (QWidget* w : {static_cast<QWidget*>(f.Controls.Label1), static_cast<QWidget*>(f.Controls.Text1),
+                           static_cast<QWidget*>(f.Controls.Label4), static_cast<QWidget*>(f.Controls.Check1)})
             QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Tahoma"));
-        QVERIFY(QFontInfo(f.Check1->font()).bold());
+        QVERIFY(QFontInfo(f.Controls.Check1->font()).bold());
     }
 
     void focusStartsInTheEntryBoxAndTabsInOrder()
     {
         test::TestForm t;
-        Form1& f = *t.form;
+        Form1Window& f = *t.form;
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Text1));
-        const QList<QWidget*> order = {f.Command1, f.Check1, f.Check2, f.Text1};
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Controls.Text1));
+        const QList<QWidget*> order = {f.Controls.Command1, f.Controls.Check1, f.Controls.Check2, f.Controls.Text1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -36,7 +36,7 @@ void BoxWatcher::Poll()
     });
 }
 
-TestForm::TestForm() : form(std::make_unique<Form1>())
+TestForm::TestForm() : form(std::make_unique<Form1Window>())
 {
     QApplication::setApplicationName(QStringLiteral("Horlo"));
     form->SetTimeSource([this] { return now; });

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "window/form1.h"
+#include "window/form1_window.h"
 
 namespace horlo::test {
 
@@ -47,7 +47,7 @@ struct TestForm {
     TestForm();
     void Advance(std::int64_t ms);  // moves the countdown's clock and catches up
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Window> form;
     std::int64_t clockMs = 1'000'000;
     TimeOfDay now{12, 34, 56};
     int quits = 0;

@@ -17,14 +17,14 @@ private slots:
     void timeUpShowsTheStopLineFlashesAndWaitsForTheBox()
     {
         test::TestForm t;
-        Form1& f = *t.form;
+        Form1Window& f = *t.form;
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(f.FlashTarget(), f.winId());
+        QCOMPARE(f.Behaviour.FlashTarget(), f.winId());
 
         for (int round = 0; round < 2; ++round) {  // a second countdown alarms the same way
-            QTest::keyClick(f.Text1, Qt::Key_Return);
+            QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
             t.Advance(3000);
             t.now = {12, 35, 0};
             test::BoxWatcher boxes(1200);
@@ -33,7 +33,7 @@ private slots:
             connect(f.FlashTicker, &QTimer::timeout, &boxes, [&] { ++flashesSeen; });
             boxes.whileOpen = [&](QMessageBox*) {
                 tickerOnWhileOpen = f.FlashTicker->isActive();
-                QCOMPARE(f.Label3->text(), QStringLiteral("Stop:  12:35:00"));
+                QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Stop:  12:35:00"));
                 QVERIFY(!f.CountdownTicker->IsActive());
             };
             t.Advance(1000);
@@ -45,7 +45,7 @@ private slots:
             QVERIFY(flashesSeen >= 2);  // 500 ms apart while the box stood open
             QVERIFY(!f.FlashTicker->isActive());
             QVERIFY(!f.IsFlashShown());
-            QCOMPARE(f.Label3->text(), QStringLiteral("Stop:  12:35:00"));
+            QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Stop:  12:35:00"));
             QCOMPARE(t.quits, 0);
         }
     }
@@ -53,28 +53,28 @@ private slots:
     void autoQuitEndsWithoutABox()
     {
         test::TestForm t;
-        Form1& f = *t.form;
-        f.Check2->setChecked(true);
-        QTest::keyClick(f.Text1, Qt::Key_Return);
+        Form1Window& f = *t.form;
+        f.Controls.Check2->setChecked(true);
+        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
         test::BoxWatcher boxes;
         t.Advance(4000);
         QCOMPARE(t.quits, 1);
         QVERIFY(boxes.seen.empty());
-        QCOMPARE(f.Label3->text(), QStringLiteral("Stop:  12:34:56"));
+        QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Stop:  12:34:56"));
     }
 
     void timeUpDuringTheErrorBoxShowsItsOwnBoxOnTop()
     {
         test::TestForm t;
-        Form1& f = *t.form;
-        QTest::keyClick(f.Text1, Qt::Key_Return);
-        f.Text1->setText(QStringLiteral("abc"));
+        Form1Window& f = *t.form;
+        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        f.Controls.Text1->setText(QStringLiteral("abc"));
         test::BoxWatcher boxes;
         boxes.whileOpen = [&](QMessageBox* box) {
             if (box->windowTitle() == QStringLiteral("Error!"))
                 t.Advance(4000);
         };
-        QTest::keyClick(f.Text1, Qt::Key_Return);
+        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), size_t{2});
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!"));
         QCOMPARE(boxes.seen[1].text, QStringLiteral("Time Up!"));
@@ -83,9 +83,9 @@ private slots:
     void noFlashTargetFlashesNothing()
     {
         test::TestForm t;
-        Form1& f = *t.form;
-        QCOMPARE(f.FlashTarget(), WId{0});
-        f.Flash();
+        Form1Window& f = *t.form;
+        QCOMPARE(f.Behaviour.FlashTarget(), WId{0});
+        f.Behaviour.Flash();
         QVERIFY(!f.IsFlashShown());
     }
 
