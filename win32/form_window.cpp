@@ -74,7 +74,8 @@ int FormWindow::Run()
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    // No CS_DBLCLKS: every press on the background is a click of its own.
+    // The second press of a double-click is no click of its own.
+    windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = &FormWindow::WindowProc;
     windowClass.hInstance = instance_;
     windowClass.hIcon = bigIcon_;
@@ -163,12 +164,17 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam)
             OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
-    case WM_LBUTTONDOWN: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
         const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         // The image box and the line have no events; the image box takes
         // its clicks, the line lets them through to the window.
-        if (!InImageBox(at))
+        if (InImageBox(at))
+            return 0;
+        if (message == WM_LBUTTONDOWN)
             form_.OnClick(ControlId::Form);
+        else
+            form_.OnDoubleClick(ControlId::Form);
         return 0;
     }
     case WM_SETCURSOR:
@@ -220,9 +226,10 @@ void FormWindow::OnCommand(int commandId, WORD notification)
         return;
     switch (SpecOf(control).kind) {
     case ControlKind::Label:
-        // Every press counts, also the second of a quick pair.
-        if (notification == STN_CLICKED || notification == STN_DBLCLK)
+        if (notification == STN_CLICKED)
             form_.OnClick(control);
+        else if (notification == STN_DBLCLK)
+            form_.OnDoubleClick(control);
         break;
     case ControlKind::PushButton:
     case ControlKind::CheckBox:

@@ -7,8 +7,11 @@ start_horlo
 before=$(geometry)
 
 wait_opacity 150
-for expected in 100 50 190; do
-  click_at 150 100   # bare background
+# Clicks apart from each other on the bare background, so that no two make
+# a double-click (one step for both).
+for step in "100 150 100" "50 170 110" "190 150 120"; do
+  read -r expected x y <<< "$step"
+  click_at "$x" "$y"
   wait_opacity "$expected"
 done
 click_at 12 78       # Label3
