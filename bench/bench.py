@@ -3,6 +3,7 @@
 
 Run through bench/run, which builds what is needed and provides the desktop
 (Xvfb, openbox, a PulseAudio null sink). Prints a Markdown table.
+BENCH_ONLY=windows measures the Windows rows alone (horlo.exe under Wine).
 Every figure is a median with its minimum and maximum over BENCH_RUNS runs
 (default 7), Horlo and the baseline alternating, and the ratio of each
 Horlo run to the baseline run beside it.
@@ -20,6 +21,8 @@ BIN = sys.argv[1]
 RUNS = int(os.environ.get("BENCH_RUNS", "7"))
 IDLE_SECONDS = int(os.environ.get("BENCH_IDLE_SECONDS", "60"))
 CLOCK_SECONDS = int(os.environ.get("BENCH_CLOCK_SECONDS", "60"))
+# The Windows build's programs (bench/run builds them); without it, no Windows rows.
+WINDOWS_BIN = os.environ.get("BENCH_WINDOWS_BIN")
 ALARM_LENGTH = "0.005"  # hours: 18 s
 ALARM_SECONDS = 18.0
 
@@ -239,12 +242,50 @@ def in_process(table):
                        whole(series["sound_heard_plain"]), "—", "every one"))
 
 
+def windows_rows(table):
+    """horlo.exe under Wine against a bare Win32 window of its shape."""
+    build = os.path.dirname(WINDOWS_BIN)
+    env = dict(os.environ, WINEPREFIX=os.path.join(build, "wine-prefix"), WINEDEBUG="-all")
+    wineserver = shutil.which("wineserver", path="/usr/lib/wine:" + os.environ["PATH"])
+    subprocess.run([os.path.join(build, "make-prefix")], check=True)
+    # A Wine server kept running, as Windows itself is already running when
+    # a program starts; one start of each beforehand fills the file cache.
+    subprocess.run([wineserver, "-p"], env=env, check=True)
+    wine_run = os.path.join(build, "wine-run")
+    programs = {"Horlo": ([wine_run, f"{WINDOWS_BIN}/horlo.exe"], "Horlo"),
+                "baseline": ([wine_run, f"{WINDOWS_BIN}/bench_win32_baseline.exe"], "Baseline")}
+    results = {}
+    try:
+        for program in programs.values():
+            pid, _ = start(program)
+            stop(pid)
+        for run in range(RUNS):
+            for name, program in programs.items():
+                pid, ms = start(program)
+                time.sleep(2)
+                rss, hwm = memory_kib(pid)
+                stop(pid)
+                results.setdefault(name, []).append((ms, rss, hwm))
+                log(f"Windows start-up {name} run {run + 1}: {ms:.1f} ms, RSS {rss} KiB")
+    finally:
+        subprocess.run([wineserver, "-k"], env=env)
+    h, b = results["Horlo"], results["baseline"]
+    col = lambda rows, i: [r[i] for r in rows]
+    table.add("Windows, under Wine: start-up, exec to map", "ms", col(h, 0), col(b, 0))
+    table.add("Windows, under Wine: resident memory 2 s after map", "KiB", col(h, 1), col(b, 1))
+    sizes = [os.path.getsize(f"{WINDOWS_BIN}/horlo.exe")], [os.path.getsize(f"{WINDOWS_BIN}/bench_win32_baseline.exe")]
+    table.add("Windows: size of the executable", "KiB", [sizes[0][0] / 1024], [sizes[1][0] / 1024])
+
+
 def main():
     table = Table()
-    startup_and_memory(table)
-    in_process(table)
-    alarms(table)
-    idle_cost(table)
+    if os.environ.get("BENCH_ONLY") != "windows":
+        startup_and_memory(table)
+        in_process(table)
+        alarms(table)
+        idle_cost(table)
+    if WINDOWS_BIN:
+        windows_rows(table)
     print(f"Runs: {RUNS}; idle minute: {IDLE_SECONDS} s; clock line over {CLOCK_SECONDS} s; "
           f"machine: {os.cpu_count()} cores.\n")
     print(table.markdown())
