@@ -3,7 +3,7 @@
 // plain one-second timer that updates a label. Title "Baseline".
 #include <windows.h>
 
-#include <cstdio>
+#include <cwchar>
 
 namespace {
 
