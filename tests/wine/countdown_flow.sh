@@ -23,10 +23,11 @@ screenshot windows-time-up-box.png "$(time_up_box)"
 wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
 xdotool key Return
 wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
-# FlashWindow(…, FALSE) at the end leaves no attention state behind. (While
-# the box is open Wine asks for the state on every flash, but openbox under
-# Wine 8 does not set it on the box's owner, so the blinking itself is not
-# observed here; the behaviour tests check the calls.)
+# FlashWindow(…, FALSE) at the end leaves no attention state behind. While
+# the box is open, Wine sends the window manager a request for the state on
+# every flash, but openbox does not grant it to a window whose application
+# shows a modal box (nor does it grant wmctrl's same request then), so the
+# blinking itself is checked by the behaviour tests, through the calls.
 sleep 1.2
 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "demands attention after the box closed"
 state_has _NET_WM_STATE_ABOVE || fail "lost on top"
