@@ -19,10 +19,22 @@ Chime::Chime()
             bytes_ = LockResource(loaded);
 }
 
-void Chime::Play() const
+void Chime::Prepare()
 {
-    if (bytes_)
-        sndPlaySoundA(static_cast<LPCSTR>(bytes_), SND_MEMORY | SND_ASYNC);
+    if (prepared_)
+        return;
+    prepared_ = true;
+    // From the system folder only, never from beside the program.
+    if (HMODULE winmm = LoadLibraryExW(L"winmm.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
+        sndPlaySoundA_ = reinterpret_cast<PlayFunction>(
+            reinterpret_cast<void*>(GetProcAddress(winmm, "sndPlaySoundA")));
+}
+
+void Chime::Play()
+{
+    Prepare();
+    if (bytes_ && sndPlaySoundA_)
+        sndPlaySoundA_(static_cast<LPCSTR>(bytes_), SND_MEMORY | SND_ASYNC);
 }
 
 }  // namespace horlo

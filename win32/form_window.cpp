@@ -343,7 +343,13 @@ void FormWindow::ShowWindowIcon(ControlId)
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void FormWindow::SwitchTicker(Ticker ticker, bool on) { tickers_->Switch(ticker, on); }
+void FormWindow::SwitchTicker(Ticker ticker, bool on)
+{
+    // A countdown is starting: its alarm's sound should be ready in time.
+    if (ticker == Ticker::Countdown && on)
+        chime_.Prepare();
+    tickers_->Switch(ticker, on);
+}
 
 void FormWindow::SetTickerInterval(Ticker ticker, int milliseconds) { tickers_->SetInterval(ticker, milliseconds); }
 

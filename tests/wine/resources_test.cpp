@@ -1,0 +1,115 @@
+// The resources horlo.exe carries, read back from the built program the way
+// Windows reads them: the chime as "WAVE" 102 in US English, byte for byte
+// the generated one; the icon with its 32 x 32 and 16 x 16 images of 256
+// colours; the version; the manifest's resolution awareness and controls.
+#include <windows.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
+std::string FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+class ProgramResources : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program_ = LoadLibraryExA(FromEnvironment("HORLO_EXE").c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(program_, nullptr) << "cannot open " << FromEnvironment("HORLO_EXE");
+    }
+    void TearDown() override
+    {
+        if (program_)
+            FreeLibrary(program_);
+    }
+
+    std::string_view Bytes(const char* type, const char* name, WORD language = kUsEnglish) const
+    {
+        HRSRC found = FindResourceExA(program_, type, name, language);
+        if (!found)
+            return {};
+        const void* bytes = LockResource(LoadResource(program_, found));
+        return {static_cast<const char*>(bytes), SizeofResource(program_, found)};
+    }
+
+    HMODULE program_ = nullptr;
+};
+
+TEST_F(ProgramResources, ChimeIsTheGeneratedWaveInUsEnglish)
+{
+    const std::string_view chime = Bytes("WAVE", MAKEINTRESOURCEA(102));
+    ASSERT_EQ(chime.size(), 59436u);
+    std::ifstream file(FromEnvironment("HORLO_CHIME"), std::ios::binary);
+    ASSERT_TRUE(file) << "cannot open " << FromEnvironment("HORLO_CHIME");
+    const std::string generated{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_TRUE(chime == generated) << "the embedded chime differs from the generated one";
+    EXPECT_EQ(chime.substr(0, 4), "RIFF");
+    EXPECT_EQ(chime.substr(8, 4), "WAVE");
+}
+
+#pragma pack(push, 2)
+struct IconDirectoryEntry {
+    BYTE width, height, colourCount, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+TEST_F(ProgramResources, IconHas32And16PixelImagesOf256Colours)
+{
+    const std::string_view group = Bytes(MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, MAKEINTRESOURCEA(1));
+    ASSERT_GE(group.size(), 6u);
+    const WORD count = *reinterpret_cast<const WORD*>(group.data() + 4);
+    ASSERT_EQ(count, 2);
+    ASSERT_EQ(group.size(), 6u + count * sizeof(IconDirectoryEntry));
+    std::vector<int> sizes;
+    for (WORD i = 0; i < count; ++i) {
+        const auto* entry = reinterpret_cast<const IconDirectoryEntry*>(group.data() + 6) + i;
+        sizes.push_back(entry->width);
+        EXPECT_EQ(entry->width, entry->height);
+        EXPECT_EQ(entry->bitCount, 8) << "image " << i;
+        // Each image is a bitmap with its mask: twice the height.
+        const std::string_view image = Bytes(MAKEINTRESOURCEA(3) /* RT_ICON */, MAKEINTRESOURCEA(entry->id));
+        ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER));
+        const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(image.data());
+        EXPECT_EQ(header->biHeight, 2 * header->biWidth);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{32, 16}));
+}
+
+TEST_F(ProgramResources, VersionIsTheProjects)
+{
+    const std::string_view info = Bytes(MAKEINTRESOURCEA(16) /* RT_VERSION */, MAKEINTRESOURCEA(1));
+    const std::string_view signature("\xBD\x04\xEF\xFE", 4);
+    const auto at = info.find(signature);
+    ASSERT_NE(at, std::string_view::npos);
+    const auto* fixed = reinterpret_cast<const VS_FIXEDFILEINFO*>(info.data() + at);
+    const std::string version = std::to_string(HIWORD(fixed->dwFileVersionMS)) + "."
+                              + std::to_string(LOWORD(fixed->dwFileVersionMS)) + "."
+                              + std::to_string(HIWORD(fixed->dwFileVersionLS));
+    EXPECT_EQ(version, FromEnvironment("HORLO_VERSION"));
+}
+
+TEST_F(ProgramResources, ManifestAsksForPerMonitorResolutionAndCurrentControls)
+{
+    const std::string_view manifest = Bytes(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
+    EXPECT_NE(manifest.find("PerMonitorV2, PerMonitor"), std::string_view::npos);
+    EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string_view::npos);
+}
+
+}  // namespace
