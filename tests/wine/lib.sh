@@ -30,3 +30,23 @@ click_at() {
   read -r ox oy < <(client_origin)
   xdotool mousemove $((x + ox + $1)) $((y + oy + $2)) sleep 0.1 click 1
 }
+
+# The client area on a screenshot of the frame (FILE WIDTH HEIGHT): the
+# window's white, measured down a column right of the controls and across a
+# row above them. Prints its left, top, width and height.
+client_area() {
+  local file=$1 w=$2 h=$3 top bottom left right
+  # Along a line: where the first run of over ten white pixels starts (the
+  # frame's edges have one-pixel highlights) and where the last white is.
+  white_span() {
+    convert "$file" -crop "$1" +repage txt:- | awk -F'[,: ]+' -v axis="$2" '
+      NR == 1 { next }
+      { at = axis == "y" ? $2 : $1 }
+      /#FFFFFF/ { if (run == 0) runStart = at; run++; if (run > 10 && first == "") first = runStart; last = at; next }
+      { run = 0 }
+      END { print first, last }'
+  }
+  read -r top bottom < <(white_span "1x$h+$((w - 5))+0" y)
+  read -r left right < <(white_span "${w}x1+0+$((top + 3))" x)
+  echo "$left $top $((right - left + 1)) $((bottom - top + 1))"
+}

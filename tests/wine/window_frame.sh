@@ -10,20 +10,7 @@ prop WM_NAME | grep -q '"Horlo"' || fail "title: $(prop WM_NAME)"
 # frame, down a column right of the controls and across a row above them.
 screenshot frame.png "$WID"
 read -r x y w h < <(geometry)
-# Along a line of the screenshot: where the first run of over ten white
-# pixels starts (the frame's edges have one-pixel highlights) and where the
-# last white pixel is.
-white_span() {
-  convert "$ARTIFACTS/frame.png" -crop "$1" +repage txt:- | awk -F'[,: ]+' -v axis="$2" '
-    NR == 1 { next }
-    { at = axis == "y" ? $2 : $1 }
-    /#FFFFFF/ { if (run == 0) runStart = at; run++; if (run > 10 && first == "") first = runStart; last = at; next }
-    { run = 0 }
-    END { print first, last }'
-}
-read -r top bottom < <(white_span "1x$h+$((w - 5))+0" y)
-read -r left right < <(white_span "${w}x1+0+$((top + 3))" x)
-cw=$((right - left + 1)); ch=$((bottom - top + 1))
+read -r left top cw ch < <(client_area "$ARTIFACTS/frame.png" "$w" "$h")
 note "frame ${w}x$h at $x,$y; client area ${cw}x$ch at $left,$top"
 [ "$cw" -eq 212 ] && [ "$ch" -eq 192 ] || fail "client area is ${cw}x$ch, not 212x192"
 
