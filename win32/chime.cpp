@@ -19,22 +19,10 @@ Chime::Chime()
             bytes_ = LockResource(loaded);
 }
 
-void Chime::Prepare()
+void Chime::Play() const
 {
-    if (prepared_)
-        return;
-    prepared_ = true;
-    // From the system folder only, never from beside the program.
-    if (HMODULE winmm = LoadLibraryExW(L"winmm.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
-        sndPlaySoundA_ = reinterpret_cast<PlayFunction>(
-            reinterpret_cast<void*>(GetProcAddress(winmm, "sndPlaySoundA")));
-}
-
-void Chime::Play()
-{
-    Prepare();
-    if (bytes_ && sndPlaySoundA_)
-        sndPlaySoundA_(static_cast<LPCSTR>(bytes_), SND_MEMORY | SND_ASYNC);
+    if (bytes_)
+        sndPlaySoundA(static_cast<LPCSTR>(bytes_), SND_MEMORY | SND_ASYNC);
 }
 
 }  // namespace horlo

@@ -299,8 +299,13 @@ std::string FormWindow::EntryText() const { return ToUtf8(controls_.Text(Control
 
 void FormWindow::SetFocus(ControlId control)
 {
-    if (HWND child = controls_.Handle(control))
-        ::SetFocus(child);
+    HWND child = controls_.Handle(control);
+    if (!child)
+        return;
+    // Also where the focus returns when the window is next activated: the
+    // window may be activated again after this, when a box has just closed.
+    lastFocus_ = child;
+    ::SetFocus(child);
 }
 
 bool FormWindow::IsTicked(ControlId check) const
@@ -343,13 +348,7 @@ void FormWindow::ShowWindowIcon(ControlId)
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void FormWindow::SwitchTicker(Ticker ticker, bool on)
-{
-    // A countdown is starting: its alarm's sound should be ready in time.
-    if (ticker == Ticker::Countdown && on)
-        chime_.Prepare();
-    tickers_->Switch(ticker, on);
-}
+void FormWindow::SwitchTicker(Ticker ticker, bool on) { tickers_->Switch(ticker, on); }
 
 void FormWindow::SetTickerInterval(Ticker ticker, int milliseconds) { tickers_->SetInterval(ticker, milliseconds); }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window as a user first sees it: title, a 212 x 192 client area at 96
 # dots per inch, centred, a fixed size that a maximise request leaves alone,
-# on top, translucent, the keyboard focus in the entry box.
+# on top, translucent, the keyboard focus in the entry box; the Tab order.
 source "$(dirname "$0")/lib.sh"
 start_horlo
 prop WM_NAME | grep -q '"Horlo"' || fail "title: $(prop WM_NAME)"
@@ -41,6 +41,18 @@ xdotool key Return
 wait_for 5 no_box_named 'Error!' || fail "the Error! box did not close"
 xdotool type --delay 20 '0.001'
 screenshot horlo-windows-96dpi.png "$WID"
+
+# Tab goes from the entry box to OK, where Enter clicks it, then to "On top".
+retype abc
+xdotool key Tab Return
+wait_for 5 box_named 'Error!' || fail "Enter on OK, reached by Tab, did not click it"
+xdotool key Return
+wait_for 5 no_box_named 'Error!' || fail "the Error! box did not close"
+wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
+xdotool key Tab Tab space
+wait_for 5 state_lacks _NET_WM_STATE_ABOVE || fail "the second Tab did not reach On top"
+xdotool key space
+wait_for 5 state_has _NET_WM_STATE_ABOVE || fail "On top did not come back"
 
 # Closing the window ends the program at once, with status 0.
 xdotool key alt+F4
