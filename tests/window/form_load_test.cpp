@@ -96,8 +96,12 @@ private slots:
             QCOMPARE(label->size(), label->sizeHint());
         }
         // Markup in a text is shown as typed, never interpreted.
-        f.Label3->ShowText(QStringLiteral("<b>x</b>"));
+        const QString markup = QStringLiteral("<b>x</b>");
+        f.Label3->ShowText(markup);
+        QCOMPARE(f.Label3->textFormat(), Qt::PlainText);
         QCOMPARE(f.Label3->size(), f.Label3->sizeHint());
+        // Interpreted, it would shrink to a bold "x".
+        QVERIFY(f.Label3->width() >= f.Label3->fontMetrics().horizontalAdvance(markup));
         QCOMPARE(f.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(f.Label5->cursor().shape(), Qt::WhatsThisCursor);
         QCOMPARE(f.Command1->palette().color(QPalette::Button), QColor(Qt::white));
