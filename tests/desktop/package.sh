@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack with its dependencies worked out from
 # the binary, unpacked into a scratch root, its launcher entry, metainfo,
-# icons and man page valid, and the program in it opens its window.
+# icons and man page valid, lintian content, and the program in it opens
+# its window.
 source "$(dirname "$0")/lib.sh"
 : "${HORLO_BUILD_DIR:?}"
 work=$(mktemp -d)
-trap 'stop_horlo; rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 
 (cd "$HORLO_BUILD_DIR" && cpack -G DEB -B "$work/out" >/dev/null) || fail "cpack failed"
 deb=$(ls "$work"/out/horlo_*.deb) || fail "no package"
@@ -15,11 +16,17 @@ for needed in libqt6widgets6 libpulse0 qt6-qpa-plugins libc6; do
   echo "$depends" | grep -q "$needed" || fail "Depends lacks $needed: $depends"
 done
 
+# Debian's own checks: no error, no warning (informational tags allowed).
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.txt" 2>&1 \
+  || { cat "$work/lintian.txt" >&2; fail "lintian"; }
+! grep -E '^[EW]: ' "$work/lintian.txt" || fail "lintian reports errors or warnings"
+
 root="$work/root"
 dpkg -x "$deb" "$root"
 for f in usr/bin/horlo usr/lib/horlo/libhorlo-chime.so usr/share/man/man1/horlo.1.gz \
          usr/share/icons/hicolor/16x16/apps/horlo.png usr/share/icons/hicolor/32x32/apps/horlo.png \
-         usr/share/icons/hicolor/scalable/apps/horlo.svg; do
+         usr/share/icons/hicolor/scalable/apps/horlo.svg \
+         usr/share/doc/horlo/copyright usr/share/doc/horlo/changelog.gz; do
   [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
 desktop-file-validate "$root/usr/share/applications/org.example.Horlo.desktop" || fail "launcher entry invalid"
