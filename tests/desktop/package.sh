@@ -38,5 +38,6 @@ zcat "$root/usr/share/man/man1/horlo.1.gz" | grep -q '^\.TH HORLO 1' || fail "ma
 # The packaged program, as a launcher would start it.
 HORLO_BIN="$root/usr/bin/horlo" start_horlo
 prop WM_CLASS | grep -qi '"horlo"' || fail "WM_CLASS $(prop WM_CLASS) does not match StartupWMClass"
-prop _NET_WM_ICON | grep -q 'width\|Icon' || fail "no window icon"
+# Only the first bytes: grep -q would close the pipe on a long answer.
+prop -len 16 _NET_WM_ICON | grep -q 'width\|Icon' || fail "no window icon"
 echo "PASS"
