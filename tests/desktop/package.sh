@@ -39,5 +39,5 @@ zcat "$root/usr/share/man/man1/horlo.1.gz" | grep -q '^\.TH HORLO 1' || fail "ma
 HORLO_BIN="$root/usr/bin/horlo" start_horlo
 prop WM_CLASS | grep -qi '"horlo"' || fail "WM_CLASS $(prop WM_CLASS) does not match StartupWMClass"
 # Only the first bytes: grep -q would close the pipe on a long answer.
-prop -len 16 _NET_WM_ICON | grep -q 'width\|Icon' || fail "no window icon"
+prop -len 16 _NET_WM_ICON | grep -q 'CARDINAL' || fail "no window icon"
 echo "PASS"

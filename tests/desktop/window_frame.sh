@@ -30,7 +30,7 @@ size=$(geometry | awk '{print $3"x"$4}')
 state_has _NET_WM_STATE_ABOVE || fail "not on top: $(prop _NET_WM_STATE)"
 wait_opacity 150
 prop WM_NAME | grep -q '"Horlo"' || fail "title: $(prop WM_NAME)"
-prop -len 16 _NET_WM_ICON | grep -q 'width\|Icon' || note "no _NET_WM_ICON"
+prop -len 16 _NET_WM_ICON | grep -q 'CARDINAL' || note "no _NET_WM_ICON"
 
 # Focus is in the entry box: typing replaces the selection or appends.
 xdotool key --clearmodifiers End BackSpace BackSpace BackSpace BackSpace BackSpace
