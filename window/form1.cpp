@@ -50,7 +50,10 @@ Form1::Form1(QWidget* parent)
       timeSource_(&LocalTimeOfDayNow),
       quit_([] { QCoreApplication::exit(0); }),
       native_(NativeWindow::ForThisPlatform()),
-      chime_(std::make_unique<ChimePlayer>(EmbeddedChime()))
+      chime_([] {
+          const QByteArray chime = EmbeddedChime();
+          return std::make_unique<ChimePlayer>(chime.constData(), static_cast<std::size_t>(chime.size()));
+      }())
 {
     CreateControls();
     ConnectEvents();
