@@ -20,7 +20,8 @@ resume_server() { kill -CONT "$server" 2>/dev/null || true; }
 trap 'resume_server' EXIT
 start() { start_horlo; trap 'resume_server; stop_horlo' EXIT; }
 
-clock_line() { import -window "$WID" -crop 112x24+8+8 +repage "$ARTIFACTS/$1" 2>/dev/null; md5sum < "$ARTIFACTS/$1"; }
+# The clock line, seconds included.
+clock_line() { import -window "$WID" -crop 200x24+8+8 +repage "$ARTIFACTS/$1" 2>/dev/null; md5sum < "$ARTIFACTS/$1"; }
 
 start
 retype 0.0003
