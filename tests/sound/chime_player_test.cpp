@@ -2,11 +2,14 @@
 // sound server, whatever the server does.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +79,58 @@ private:
     int socket_ = -1;
 };
 
+// A PulseAudio server of the test's own, with a null sink, that the test can
+// stop and start again.
+class PrivateServer {
+public:
+    PrivateServer()
+    {
+        char folder[] = "/tmp/horlo-pulse-XXXXXX";
+        folder_ = mkdtemp(folder);
+        const std::string socket = folder_ + "/native";
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+            setenv("HOME", folder_.c_str(), 1);
+            const std::string listen = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
+            execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                   "--disable-shm=yes", ("--load=" + listen).c_str(), "--load=module-null-sink", "--log-target=stderr",
+                   "--log-level=0", nullptr);
+            _exit(127);
+        }
+        setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+            usleep(50 * 1000);
+        running_ = std::filesystem::exists(socket);
+    }
+    ~PrivateServer()
+    {
+        kill(pid_, SIGCONT);
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        std::filesystem::remove_all(folder_);
+    }
+    bool Running() const { return running_; }
+    // How many streams are playing.
+    int Streams() const
+    {
+        FILE* pactl = popen("pactl list short sink-inputs 2>/dev/null", "r");
+        int lines = 0;
+        for (int c; pactl && (c = fgetc(pactl)) != EOF;)
+            lines += c == '\n';
+        if (pactl)
+            pclose(pactl);
+        return lines;
+    }
+    void Stop() { kill(pid_, SIGSTOP); }
+    void Resume() { kill(pid_, SIGCONT); }
+
+private:
+    std::string folder_;
+    pid_t pid_ = -1;
+    bool running_ = false;
+};
+
 TEST(ChimeModule, LoadsFromTheBuildTree)
 {
     const ChimeModule module = LoadChimeModule();
@@ -111,6 +166,46 @@ TEST(ChimePlayer, NeverWaitsOnAServerThatDoesNotAnswer)
     EXPECT_LT(TimeOf([&] { player.reset(); }), milliseconds(100));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(CountOf(said, "horlo: no sound: "), 1) << said;
+}
+
+TEST(ChimePlayer, NeverWaitsOnAServerStoppedDuringTheChime)
+{
+    PrivateServer server;
+    if (!server.Running())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    auto player = std::make_unique<ChimePlayer>(Chime().data(), Chime().size());
+    player->Play();
+    usleep(500 * 1000);
+    ASSERT_EQ(server.Streams(), 1);  // the chime is playing
+    server.Stop();
+    EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));
+    usleep(300 * 1000);
+    EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));
+    usleep(300 * 1000);
+    EXPECT_LT(TimeOf([&] { player.reset(); }), milliseconds(100));
+    server.Resume();
+    // Whatever the stopped server still held is gone with the player.
+    usleep(200 * 1000);
+    EXPECT_EQ(server.Streams(), 0);
+}
+
+TEST(ChimePlayer, ANewPlaybackCutsTheOneRunningAndAPlaybackEndsByItself)
+{
+    PrivateServer server;
+    if (!server.Running())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    ChimePlayer player(Chime().data(), Chime().size());
+    player.Play();
+    usleep(300 * 1000);
+    player.Play();
+    usleep(300 * 1000);
+    EXPECT_EQ(server.Streams(), 1);
+    // Played out and drained, the stream is closed: the null sink's own
+    // latency makes that come a second or so after the chime's 1.35 s.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (server.Streams() > 0 && Clock::now() < deadline)
+        usleep(100 * 1000);
+    EXPECT_EQ(server.Streams(), 0);
 }
 
 TEST(ChimePlayer, WithoutAServerSaysSoOnceAndGoesOn)
