@@ -39,7 +39,9 @@ zcat "$root/usr/share/man/man1/horlo.1.gz" | grep -q '^\.TH HORLO 1' || fail "ma
 # its sound module and the server.
 HORLO_BIN="$root/$program" start_horlo 2>"$work/stderr"
 prop WM_CLASS | grep -qi '"horlo"' || fail "WM_CLASS $(prop WM_CLASS) does not match StartupWMClass"
-prop _NET_WM_ICON | grep -q 'width\|Icon' || { xprop -id "$WID" | head -30 >&2; ps -p "$HORLO_PID" >&2; cat "$work/stderr" >&2; fail "no window icon"; }
+# Qt may set the icon just after the window shows.
+has_icon() { prop _NET_WM_ICON | grep -q 'width\|Icon'; }
+wait_for 5 has_icon || fail "no window icon"
 retype 0.0003
 xdotool key Return
 wait_for 10 time_up_box || fail "no Time Up! box"

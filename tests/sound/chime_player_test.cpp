@@ -92,6 +92,10 @@ public:
         if (pid_ == 0) {
             setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
             setenv("HOME", folder_.c_str(), 1);
+            // Not on the desktop's message bus, where the desktop's own
+            // server holds the name this one would take.
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+            unsetenv("DISPLAY");
             const std::string listen = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
             execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                    "--disable-shm=yes", ("--load=" + listen).c_str(), "--load=module-null-sink", "--log-target=stderr",
@@ -99,9 +103,10 @@ public:
             _exit(127);
         }
         setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+        for (int i = 0; i < 100 && !running_; ++i) {
             usleep(50 * 1000);
-        running_ = std::filesystem::exists(socket);
+            running_ = std::system("pactl info >/dev/null 2>&1") == 0;
+        }
     }
     ~PrivateServer()
     {
