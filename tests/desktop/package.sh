@@ -23,7 +23,13 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.tx
 
 root="$work/root"
 dpkg -x "$deb" "$root"
-for f in usr/bin/horlo usr/lib/horlo/libhorlo-chime.so usr/share/man/man1/horlo.1.gz \
+# The package installs under /usr while the build was configured for
+# /usr/local, so GNUInstallDirs gives the plain lib/ and the module is in
+# /usr/lib/horlo; the program finds it from its own folder, wherever that is.
+: "${HORLO_INSTALL_BINDIR:?}" "${HORLO_CHIME_MODULE_INSTALL_DIR:?}"
+program=usr/$HORLO_INSTALL_BINDIR/horlo
+module=usr/$HORLO_CHIME_MODULE_INSTALL_DIR/libhorlo-chime.so
+for f in "$program" "$module" usr/share/man/man1/horlo.1.gz \
          usr/share/icons/hicolor/16x16/apps/horlo.png usr/share/icons/hicolor/32x32/apps/horlo.png \
          usr/share/icons/hicolor/scalable/apps/horlo.svg \
          usr/share/doc/horlo/copyright usr/share/doc/horlo/changelog.gz; do
@@ -36,8 +42,17 @@ zcat "$root/usr/share/man/man1/horlo.1.gz" | grep -q '^\.TH HORLO 1' || fail "ma
 [ "$(file -b --mime-type "$root/usr/share/icons/hicolor/32x32/apps/horlo.png")" = image/png ] || fail "icon"
 
 # The packaged program, as a launcher would start it.
-HORLO_BIN="$root/usr/bin/horlo" start_horlo
+# The packaged program, as a launcher would start it; at an alarm it finds
+# its sound module and the server.
+HORLO_BIN="$root/$program" start_horlo 2>"$work/stderr"
 prop WM_CLASS | grep -qi '"horlo"' || fail "WM_CLASS $(prop WM_CLASS) does not match StartupWMClass"
 # Only the first bytes: grep -q would close the pipe on a long answer.
 prop -len 16 _NET_WM_ICON | grep -q 'CARDINAL' || fail "no window icon"
+retype 0.0003
+xdotool key Return
+wait_for 10 time_up_box || fail "no Time Up! box"
+sleep 0.5
+if grep -q "no sound" "$work/stderr"; then
+  pactl info >/dev/null 2>&1 && fail "the packaged program has no sound: $(cat "$work/stderr")"
+fi
 echo "PASS"
