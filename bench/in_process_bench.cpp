@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "resources/embedded.h"
 #include "sound/chime_player.h"
 #include "window/click_label.h"
 #include "window/entry_box.h"

@@ -1,5 +1,7 @@
 #include "resources/embedded.h"
 
+#include <QResource>
+
 namespace horlo::embedded {
 
 const char* const kChime = ":/chime.wav";
@@ -8,3 +10,14 @@ const char* const kIcon32 = ":/horlo-32.png";
 const char* const kIcon64 = ":/horlo-64.png";
 
 }  // namespace horlo::embedded
+
+namespace horlo {
+
+QByteArray EmbeddedChime()
+{
+    // The resource is stored uncompressed, so nothing is copied.
+    const QResource chime(QString::fromUtf8(embedded::kChime));
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(chime.data()), chime.size());
+}
+
+}  // namespace horlo

@@ -1,6 +1,8 @@
 #pragma once
 // Where the program finds what it carries inside itself.
 
+#include <QByteArray>
+
 namespace horlo::embedded {
 
 extern const char* const kChime;     // RIFF WAVE, 16-bit mono PCM
@@ -9,3 +11,11 @@ extern const char* const kIcon32;    // PNG, 32 x 32
 extern const char* const kIcon64;    // PNG, 64 x 64
 
 }  // namespace horlo::embedded
+
+namespace horlo {
+
+// The chime: a view of the bytes in the executable itself, valid for the
+// whole run.
+QByteArray EmbeddedChime();
+
+}  // namespace horlo

@@ -2,22 +2,27 @@
 // The sound output behind ChimePlayer. It lives in a module of its own,
 // loaded on first use, so that the sound server's client library costs the
 // window's start nothing.
+//
+// Every call returns at once, whatever the sound server does: the output
+// talks to the server from a thread of its own.
 
-#include <QtGlobal>
+#include "sound/wave_reader.h"
 
 namespace horlo {
 
 class ChimeOutput {
 public:
+    // Takes at most 100 ms. A playback still running stops.
     virtual ~ChimeOutput() = default;
+    // Connects to the sound server ahead of a playback, unless connected.
+    virtual void Connect() = 0;
     // Plays the samples once, from the start, cutting off a playback still running.
     virtual void Play() = 0;
 };
 
-// The module's one entry point: an output for a whole RIFF WAVE file of
-// 16-bit PCM that outlives it, or nullptr for a file it cannot read.
-// Without a sound server the output's playbacks are silent.
-using CreateChimeOutput = ChimeOutput* (*)(const char* wave, qsizetype size);
+// The module's one entry point. The samples' bytes outlive the output.
+using CreateChimeOutput = ChimeOutput* (*)(const WaveSamples& samples);
 inline constexpr const char* kCreateChimeOutputSymbol = "horlo_create_chime_output";
+inline constexpr const char* kChimeModuleFile = "libhorlo-chime.so";
 
 }  // namespace horlo

@@ -1,15 +1,29 @@
-// The chime's sound output: one playback stream on the sound server
-// (PulseAudio, or PipeWire's PulseAudio service), fed from the program's
-// own memory by a thread of its own, so that nothing the window does while
-// the alarm's box opens can starve it. Qt Multimedia's sink on Qt 6.4 was
-// seen to stall part-way through a second playback in the same process.
+// The chime's sound output on the sound server (PulseAudio, or PipeWire's
+// PulseAudio service), driven by a thread of its own.
+//
+// It uses libpulse's asynchronous API rather than libpulse-simple: a simple
+// connection or write blocks until the server answers, for up to 30 s, and
+// cannot be interrupted, so a stuck server held up whoever waited for that
+// thread. Here the thread never blocks on the server: it sleeps in its main
+// loop, which the window's thread wakes for a new playback or the exit, and
+// every wait on the server is bounded by a timer.
 
-#include <pulse/simple.h>
+#include <poll.h>
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/mainloop.h>
+#include <pulse/rtclock.h>
+#include <pulse/stream.h>
+#include <pulse/timeval.h>
 
-#include <QtEndian>
+#include <algorithm>
 #include <atomic>
-#include <cstring>
-#include <string_view>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "sound/chime_output.h"
@@ -17,105 +31,336 @@
 namespace horlo {
 namespace {
 
-// Small enough that a new playback cuts the old one off at once and the
-// end of the chime is drained quickly; large enough never to run dry.
+// Small enough that cutting a playback off is quick and the chime's end
+// drains soon; large enough never to run dry.
 constexpr std::uint32_t kBufferMs = 100;
-constexpr std::size_t kChunkMs = 20;
+// How long the server may take to accept the connection or a stream.
+constexpr pa_usec_t kAnswerTimeout = 3 * PA_USEC_PER_SEC;
+// The exit's bound; past it, the thread is left to end on its own.
+constexpr auto kExitWait = std::chrono::milliseconds(80);
 
-struct WaveLayout {
-    pa_sample_spec sampleFormat{};
-    const char* data = nullptr;
-    std::size_t dataSize = 0;
+std::string Unreachable(pa_context* context)
+{
+    return std::string("cannot use the sound server: ") + pa_strerror(pa_context_errno(context));
+}
+
+// What the window's thread and the output's thread share. The thread holds
+// it too, so it stays valid for a thread that the exit had to leave behind.
+struct Requests {
+    std::mutex mutex;
+    std::condition_variable ended;
+    pa_mainloop* loop = nullptr;  // nullptr once the thread has freed it
+    bool connect = false;
+    bool play = false;
+    bool finished = false;
+    std::atomic<bool> quit{false};
+
+    bool Pending()
+    {
+        std::lock_guard lock(mutex);
+        return connect || play || quit;
+    }
+    // Called with mutex held.
+    void Wake()
+    {
+        if (loop)
+            pa_mainloop_wakeup(loop);
+    }
 };
 
-// Finds the format and the sample data of a RIFF WAVE file of 16-bit PCM.
-WaveLayout ReadWaveLayout(const char* wave, qsizetype size)
-{
-    WaveLayout layout;
-    const std::string_view file(wave, static_cast<std::size_t>(size));
-    if (file.size() < 12 || file.substr(0, 4) != "RIFF" || file.substr(8, 4) != "WAVE")
-        return {};
-    const auto* bytes = reinterpret_cast<const uchar*>(wave);
-    bool pcm16 = false;
-    std::size_t at = 12;
-    while (at + 8 <= file.size()) {
-        const std::string_view id = file.substr(at, 4);
-        const std::size_t chunk = qFromLittleEndian<quint32>(bytes + at + 4);
-        const std::size_t body = at + 8;
-        if (chunk > file.size() - body)
-            break;
-        if (id == "fmt " && chunk >= 16) {
-            pcm16 = qFromLittleEndian<quint16>(bytes + body) == 1 && qFromLittleEndian<quint16>(bytes + body + 14) == 16;
-            layout.sampleFormat.format = PA_SAMPLE_S16LE;
-            layout.sampleFormat.channels = static_cast<std::uint8_t>(qFromLittleEndian<quint16>(bytes + body + 2));
-            layout.sampleFormat.rate = qFromLittleEndian<quint32>(bytes + body + 4);
-        } else if (id == "data") {
-            layout.data = wave + body;
-            layout.dataSize = chunk;
-        }
-        at = body + chunk + (chunk & 1);
+// The server side of the output, owned by the output's thread.
+class Session {
+public:
+    Session(const WaveSamples& samples, std::shared_ptr<Requests> requests, pa_mainloop* loop)
+        : samples_(samples), requests_(std::move(requests)), api_(pa_mainloop_get_api(loop))
+    {
+        format_.format = samples.format == SampleFormat::Unsigned8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        format_.channels = static_cast<std::uint8_t>(samples.channels);
+        format_.rate = samples.rate;
     }
-    if (!pcm16 || !pa_sample_spec_valid(&layout.sampleFormat) || !layout.data || layout.dataSize == 0)
-        return {};
-    return layout;
+    ~Session() { Disconnect(); }
+
+    void Connect()
+    {
+        if (context_)
+            return;
+        context_ = pa_context_new(api_, "Horlo");
+        if (!context_) {
+            Fail("cannot create a sound server connection");
+            return;
+        }
+        pa_context_set_state_callback(context_, &Session::OnContextState, this);
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            Fail(Unreachable(context_));
+            return;
+        }
+        StartTimer("the sound server did not answer within 3 s");
+    }
+
+    void Play()
+    {
+        DropStream();
+        playWanted_ = true;
+        if (ready_)
+            StartStream();
+        else
+            Connect();
+    }
+
+    // Only what does not wait on the server: the socket is simply closed.
+    void Disconnect()
+    {
+        DropStream();
+        StopTimer();
+        if (context_) {
+            pa_context_set_state_callback(context_, nullptr, nullptr);
+            pa_context_disconnect(context_);
+            pa_context_unref(context_);
+            context_ = nullptr;
+        }
+        ready_ = false;
+    }
+
+private:
+    void StartStream()
+    {
+        playWanted_ = false;
+        stream_ = pa_stream_new(context_, "Alarm chime", &format_, nullptr);
+        if (!stream_) {
+            Fail(Unreachable(context_));
+            return;
+        }
+        written_ = 0;
+        pa_stream_set_state_callback(stream_, &Session::OnStreamState, this);
+        pa_stream_set_write_callback(stream_, &Session::OnWritable, this);
+        pa_buffer_attr buffer{};
+        buffer.maxlength = static_cast<std::uint32_t>(-1);
+        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMs * 1000, &format_));
+        buffer.prebuf = static_cast<std::uint32_t>(-1);
+        buffer.minreq = static_cast<std::uint32_t>(-1);
+        buffer.fragsize = static_cast<std::uint32_t>(-1);
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+            Fail(Unreachable(context_));
+            return;
+        }
+        StartTimer("the sound server did not open a stream within 3 s");
+    }
+
+    void DropStream()
+    {
+        if (!stream_)
+            return;
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        // Deleting the stream on the server cuts off what it still holds.
+        if (pa_stream_get_state(stream_) == PA_STREAM_READY || pa_stream_get_state(stream_) == PA_STREAM_CREATING)
+            pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+        if (ready_)
+            StopTimer();  // the wait for the stream, if it was still running
+    }
+
+    // The server cannot be used: forget the connection, and say why once in
+    // the run. The next playback tries again.
+    void Fail(const std::string& why)
+    {
+        Disconnect();
+        playWanted_ = false;
+        if (!reported_) {
+            reported_ = true;
+            std::fprintf(stderr, "horlo: no sound: %s\n", why.c_str());
+        }
+    }
+
+    void StartTimer(const char* why)
+    {
+        StopTimer();
+        timeoutReason_ = why;
+        timer_ = pa_context_rttime_new(context_, pa_rtclock_now() + kAnswerTimeout, &Session::OnTimeout, this);
+    }
+
+    void StopTimer()
+    {
+        if (timer_)
+            api_->time_free(timer_);
+        timer_ = nullptr;
+    }
+
+    static void OnTimeout(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+    {
+        auto* session = static_cast<Session*>(self);
+        session->api_->time_free(session->timer_);
+        session->timer_ = nullptr;
+        session->Fail(session->timeoutReason_);
+    }
+
+    static void OnContextState(pa_context* context, void* self)
+    {
+        auto* session = static_cast<Session*>(self);
+        switch (pa_context_get_state(context)) {
+        case PA_CONTEXT_READY:
+            session->StopTimer();
+            session->ready_ = true;
+            if (session->playWanted_)
+                session->StartStream();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            // A server that went away while nothing played is not worth a
+            // word: the next playback connects again.
+            if (session->ready_ && !session->stream_ && !session->playWanted_)
+                session->Disconnect();
+            else
+                session->Fail(Unreachable(context));
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void OnStreamState(pa_stream* stream, void* self)
+    {
+        auto* session = static_cast<Session*>(self);
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            session->StopTimer();
+            break;
+        case PA_STREAM_FAILED:
+            session->DropStream();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void OnWritable(pa_stream* stream, std::size_t room, void* self)
+    {
+        auto* session = static_cast<Session*>(self);
+        if (session->requests_->quit)
+            return;  // the samples may be gone with the player
+        const std::size_t left = session->samples_.size - session->written_;
+        const std::size_t now = std::min(room, left);
+        if (now > 0) {
+            // Copied by the library: nothing refers to the samples later.
+            pa_stream_write(stream, session->samples_.data + session->written_, now, nullptr, 0, PA_SEEK_RELATIVE);
+            session->written_ += now;
+        }
+        if (session->written_ == session->samples_.size && now > 0) {
+            // Heard to its end before the stream goes.
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            if (pa_operation* drain = pa_stream_drain(stream, &Session::OnDrained, self))
+                pa_operation_unref(drain);
+        }
+    }
+
+    static void OnDrained(pa_stream* stream, int, void* self)
+    {
+        auto* session = static_cast<Session*>(self);
+        if (session->stream_ == stream)
+            session->DropStream();
+    }
+
+    WaveSamples samples_;
+    std::shared_ptr<Requests> requests_;
+    pa_mainloop_api* api_;
+    pa_sample_spec format_{};
+    pa_context* context_ = nullptr;
+    bool ready_ = false;
+    bool playWanted_ = false;
+    bool reported_ = false;
+    pa_stream* stream_ = nullptr;
+    std::size_t written_ = 0;
+    pa_time_event* timer_ = nullptr;
+    std::string timeoutReason_;
+};
+
+// The main loop's wait: a request that came after the loop cleared its
+// wake-up signal, and before this wait, must not sleep until the next event.
+int PollUnlessAsked(pollfd* fds, unsigned long count, int timeout, void* requests)
+{
+    if (static_cast<Requests*>(requests)->Pending())
+        timeout = 0;
+    return poll(fds, count, timeout);
+}
+
+void Run(WaveSamples samples, std::shared_ptr<Requests> requests)
+{
+    pa_mainloop* loop = requests->loop;
+    pa_mainloop_set_poll_func(loop, &PollUnlessAsked, requests.get());
+    {
+        Session session(samples, requests, loop);
+        for (;;) {
+            bool connect = false;
+            bool play = false;
+            {
+                std::lock_guard lock(requests->mutex);
+                std::swap(connect, requests->connect);
+                std::swap(play, requests->play);
+            }
+            if (requests->quit)
+                break;
+            if (play)
+                session.Play();
+            else if (connect)
+                session.Connect();
+            if (pa_mainloop_iterate(loop, 1, nullptr) < 0)
+                break;
+        }
+    }
+    std::lock_guard lock(requests->mutex);
+    pa_mainloop_free(loop);
+    requests->loop = nullptr;
+    requests->finished = true;
+    requests->ended.notify_all();
 }
 
 class PulseChimeOutput final : public ChimeOutput {
 public:
-    explicit PulseChimeOutput(const WaveLayout& layout) : layout_(layout) {}
-    ~PulseChimeOutput() override { StopPlayback(); }
-
-    void Play() override
+    PulseChimeOutput(const WaveSamples& samples, pa_mainloop* loop) : requests_(std::make_shared<Requests>())
     {
-        StopPlayback();
-        stop_ = false;
-        worker_ = std::thread([this] { Run(); });
+        requests_->loop = loop;
+        thread_ = std::thread(&Run, samples, requests_);
     }
 
-private:
-    void StopPlayback()
+    ~PulseChimeOutput() override
     {
-        stop_ = true;
-        if (worker_.joinable())
-            worker_.join();
-    }
-
-    void Run()
-    {
-        pa_buffer_attr buffer{};
-        buffer.maxlength = static_cast<std::uint32_t>(-1);
-        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMs * 1000, &layout_.sampleFormat));
-        buffer.prebuf = static_cast<std::uint32_t>(-1);
-        buffer.minreq = static_cast<std::uint32_t>(-1);
-        buffer.fragsize = static_cast<std::uint32_t>(-1);
-        int error = 0;
-        pa_simple* stream = pa_simple_new(nullptr, "Horlo", PA_STREAM_PLAYBACK, nullptr, "Alarm chime",
-                                          &layout_.sampleFormat, nullptr, &buffer, &error);
-        if (stream) {
-            const std::size_t chunk = pa_usec_to_bytes(kChunkMs * 1000, &layout_.sampleFormat);
-            bool ok = true;
-            for (std::size_t at = 0; ok && !stop_ && at < layout_.dataSize; at += chunk)
-                ok = pa_simple_write(stream, layout_.data + at, std::min(chunk, layout_.dataSize - at), &error) == 0;
-            if (stop_)
-                pa_simple_flush(stream, &error);
-            else if (ok)
-                pa_simple_drain(stream, &error);
-            pa_simple_free(stream);
+        std::unique_lock lock(requests_->mutex);
+        requests_->quit = true;
+        requests_->Wake();
+        if (requests_->ended.wait_for(lock, kExitWait, [this] { return requests_->finished; })) {
+            lock.unlock();
+            thread_.join();
+        } else {
+            // Stuck in a call that cannot be interrupted: it ends on its own,
+            // with what it uses kept alive by its share.
+            thread_.detach();
         }
     }
 
-    WaveLayout layout_;
-    std::thread worker_;
-    std::atomic<bool> stop_{false};
+    void Connect() override { Ask(&Requests::connect); }
+    void Play() override { Ask(&Requests::play); }
+
+private:
+    void Ask(bool Requests::*what)
+    {
+        std::lock_guard lock(requests_->mutex);
+        (*requests_).*what = true;
+        requests_->Wake();
+    }
+
+    std::shared_ptr<Requests> requests_;
+    std::thread thread_;
 };
 
 }  // namespace
 }  // namespace horlo
 
-extern "C" Q_DECL_EXPORT horlo::ChimeOutput* horlo_create_chime_output(const char* wave, qsizetype size)
+extern "C" __attribute__((visibility("default"))) horlo::ChimeOutput* horlo_create_chime_output(
+    const horlo::WaveSamples& samples)
 {
-    const horlo::WaveLayout layout = horlo::ReadWaveLayout(wave, size);
-    if (!layout.data)
+    pa_mainloop* loop = pa_mainloop_new();
+    if (!loop)
         return nullptr;
-    return new horlo::PulseChimeOutput(layout);
+    return new horlo::PulseChimeOutput(samples, loop);
 }

@@ -1,56 +1,48 @@
 #include "sound/chime_player.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QResource>
+#include <cstdio>
 
-#include "resources/embedded.h"
+#include "sound/chime_module.h"
 #include "sound/chime_output.h"
-
-#ifndef HORLO_CHIME_MODULE_DIR
-#define HORLO_CHIME_MODULE_DIR "../lib/horlo"
-#endif
+#include "sound/wave_reader.h"
 
 namespace horlo {
-namespace {
 
-// The module stands at the same place relative to the program in the build
-// tree and once installed.
-CreateChimeOutput LoadOutputModule()
-{
-    const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(HORLO_CHIME_MODULE_DIR));
-    QLibrary module(QDir(dir).filePath(QStringLiteral("horlo-chime")));
-    // Kept loaded for the rest of the run: the output's code lives there.
-    return reinterpret_cast<CreateChimeOutput>(module.resolve(kCreateChimeOutputSymbol));
-}
-
-}  // namespace
-
-QByteArray EmbeddedChime()
-{
-    // The resource is stored uncompressed, so this is a view of the bytes
-    // in the executable itself: valid for the whole run, nothing copied.
-    const QResource chime(QString::fromUtf8(embedded::kChime));
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(chime.data()), chime.size());
-}
-
-ChimePlayer::ChimePlayer(const QByteArray& wave) : wave_(wave) {}
+ChimePlayer::ChimePlayer(const void* wave, std::size_t size) : wave_(wave), size_(size) {}
 
 ChimePlayer::~ChimePlayer() = default;
 
 void ChimePlayer::Prepare()
 {
-    if (prepared_)
+    if (output_) {
+        output_->Connect();
         return;
-    prepared_ = true;
-    if (const CreateChimeOutput create = LoadOutputModule())
-        output_.reset(create(wave_.constData(), wave_.size()));
+    }
+    if (loaded_)
+        return;  // it failed once, and it was said
+    loaded_ = true;
+    const std::optional<WaveSamples> samples = ReadWave(wave_, size_);
+    if (!samples) {
+        std::fprintf(stderr, "horlo: no sound: the chime is not a WAVE file of 8- or 16-bit PCM\n");
+        return;
+    }
+    const ChimeModule module = LoadChimeModule();
+    if (!module.create) {
+        std::fprintf(stderr, "horlo: no sound: %s\n", module.error.c_str());
+        return;
+    }
+    output_.reset(module.create(*samples));
+    if (!output_) {
+        std::fprintf(stderr, "horlo: no sound: the sound output could not start\n");
+        return;
+    }
+    output_->Connect();
 }
 
 void ChimePlayer::Play()
 {
-    Prepare();
+    if (!output_)
+        Prepare();
     if (output_)
         output_->Play();
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Plays the embedded chime: one asynchronous playback straight from the
-// program's own memory, never looped; a new playback cuts off one still
-// running. Without an audio device or sound server nothing plays and
-// nothing else happens.
+// Plays the alarm chime: one asynchronous playback of a WAVE file held in
+// memory, never looped; a new playback cuts off one still running and starts
+// the chime again. No call waits on the sound server. Without a sound output
+// or server nothing plays, and standard error says so once.
 
-#include <QByteArray>
+#include <cstddef>
 #include <memory>
 
 namespace horlo {
@@ -13,23 +13,23 @@ class ChimeOutput;
 
 class ChimePlayer {
 public:
-    // wave: a whole RIFF WAVE file of PCM samples that outlives the player.
-    explicit ChimePlayer(const QByteArray& wave);
+    // wave: a whole RIFF WAVE file whose bytes outlive the player.
+    ChimePlayer(const void* wave, std::size_t size);
+    // Takes at most 100 ms, whatever the sound server does.
     ~ChimePlayer();
+    ChimePlayer(const ChimePlayer&) = delete;
+    ChimePlayer& operator=(const ChimePlayer&) = delete;
 
-    // Loads the sound output, so the first playback has nothing left to
-    // load. Cheap when already done; Play does it when nobody did.
+    // Loads the sound output and starts connecting to the sound server, so
+    // that the alarm finds both ready. Play does it when nobody did.
     void Prepare();
     void Play();
-    bool HasOutput() const { return output_ != nullptr; }
 
 private:
-    QByteArray wave_;
-    bool prepared_ = false;
+    const void* wave_;
+    std::size_t size_;
+    bool loaded_ = false;
     std::unique_ptr<ChimeOutput> output_;
 };
-
-// The chime embedded in the program: a RIFF WAVE file.
-QByteArray EmbeddedChime();
 
 }  // namespace horlo

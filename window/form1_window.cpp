@@ -51,7 +51,11 @@ Form1Window::Form1Window(QWidget* parent)
       timeSource_(&LocalTimeOfDayNow),
       quit_([] { QCoreApplication::exit(0); }),
       native_(NativeWindow::ForThisPlatform()),
-      chime_(std::make_unique<ChimePlayer>(EmbeddedChime()))
+      chime_([] {
+          // A view of the bytes in the executable itself, valid for the whole run.
+          const QByteArray chime = EmbeddedChime();
+          return std::make_unique<ChimePlayer>(chime.constData(), static_cast<std::size_t>(chime.size()));
+      }())
 {
     SetUpFrame();
     Controls = BuildControls(this);

@@ -3,10 +3,10 @@
 # doubles: a 424 x 384 client area with every control in its place.
 source "$(dirname "$0")/lib.sh"
 previous=$(xrdb -query | sed -n 's/^Xft.dpi:[[:space:]]*//p')
-restore() { stop_horlo; echo "Xft.dpi: ${previous:-96}" | xrdb -merge; }
+# Restored whatever happens next, the window failing to appear included.
+on_exit 'echo "Xft.dpi: ${previous:-96}" | xrdb -merge'
 echo "Xft.dpi: 192" | xrdb -merge
 start_horlo
-trap restore EXIT
 
 read -r x y w h < <(geometry)
 note "client area ${w}x$h at 192 dpi"

@@ -6,8 +6,20 @@ set -euo pipefail
 if [ -z "${DISPLAY:-}" ] || ! xprop -root >/dev/null 2>&1; then
   echo "no X display: run through scripts/with-desktop"; exit 77
 fi
-ARTIFACTS=${HORLO_ARTIFACTS:-$PWD/artifacts}
+# Screenshots go to the build tree, never into the sources.
+ARTIFACTS=${HORLO_ARTIFACTS:-${HORLO_BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build}/artifacts}
 mkdir -p "$ARTIFACTS"
+
+# Clean-up steps run at exit, last added first, whatever ended the script;
+# scenarios add theirs with on_exit instead of replacing the trap.
+cleanups=()
+on_exit() { cleanups=("$1" "${cleanups[@]}"); }
+run_cleanups() {
+  local step
+  for step in "${cleanups[@]}"; do eval "$step" || true; done
+}
+trap run_cleanups EXIT
+trap 'exit 130' INT TERM
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
@@ -26,7 +38,6 @@ HORLO_PID=""
 start_horlo() {
   "$HORLO_BIN" "$@" &
   HORLO_PID=$!
-  trap 'stop_horlo' EXIT
   wait_for 10 main_window || fail "the window did not appear"
   WID=$(main_window)
   # The window is mapped and has the keyboard focus before we type.
@@ -37,6 +48,7 @@ stop_horlo() {
   [ -n "$HORLO_PID" ] && wait "$HORLO_PID" 2>/dev/null || true
   HORLO_PID=""
 }
+on_exit stop_horlo
 
 # Replaces the entry box's text, as a user selecting all and typing does.
 retype() {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack with its dependencies worked out from
 # the binary, unpacked into a scratch root, its launcher entry, metainfo,
-# icons and man page valid, and the program in it opens its window.
+# icons and man page valid, lintian content, and the program in it opens
+# its window.
 source "$(dirname "$0")/lib.sh"
 : "${HORLO_BUILD_DIR:?}"
 work=$(mktemp -d)
-trap 'stop_horlo; rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 
 (cd "$HORLO_BUILD_DIR" && cpack -G DEB -B "$work/out" >/dev/null) || fail "cpack failed"
 deb=$(ls "$work"/out/horlo_*.deb) || fail "no package"
@@ -15,11 +16,23 @@ for needed in libqt6widgets6 libpulse0 qt6-qpa-plugins libc6; do
   echo "$depends" | grep -q "$needed" || fail "Depends lacks $needed: $depends"
 done
 
+# Debian's own checks: no error, no warning (informational tags allowed).
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.txt" 2>&1 \
+  || { cat "$work/lintian.txt" >&2; fail "lintian"; }
+! grep -E '^[EW]: ' "$work/lintian.txt" || fail "lintian reports errors or warnings"
+
 root="$work/root"
 dpkg -x "$deb" "$root"
-for f in usr/bin/horlo usr/lib/horlo/libhorlo-chime.so usr/share/man/man1/horlo.1.gz \
+# The package installs under /usr while the build was configured for
+# /usr/local, so GNUInstallDirs gives the plain lib/ and the module is in
+# /usr/lib/horlo; the program finds it from its own folder, wherever that is.
+: "${HORLO_INSTALL_BINDIR:?}" "${HORLO_CHIME_MODULE_INSTALL_DIR:?}"
+program=usr/$HORLO_INSTALL_BINDIR/horlo
+module=usr/$HORLO_CHIME_MODULE_INSTALL_DIR/libhorlo-chime.so
+for f in "$program" "$module" usr/share/man/man1/horlo.1.gz \
          usr/share/icons/hicolor/16x16/apps/horlo.png usr/share/icons/hicolor/32x32/apps/horlo.png \
-         usr/share/icons/hicolor/scalable/apps/horlo.svg; do
+         usr/share/icons/hicolor/scalable/apps/horlo.svg \
+         usr/share/doc/horlo/copyright usr/share/doc/horlo/changelog.gz; do
   [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
 desktop-file-validate "$root/usr/share/applications/org.example.Horlo.desktop" || fail "launcher entry invalid"
@@ -29,7 +42,17 @@ zcat "$root/usr/share/man/man1/horlo.1.gz" | grep -q '^\.TH HORLO 1' || fail "ma
 [ "$(file -b --mime-type "$root/usr/share/icons/hicolor/32x32/apps/horlo.png")" = image/png ] || fail "icon"
 
 # The packaged program, as a launcher would start it.
-HORLO_BIN="$root/usr/bin/horlo" start_horlo
+# The packaged program, as a launcher would start it; at an alarm it finds
+# its sound module and the server.
+HORLO_BIN="$root/$program" start_horlo 2>"$work/stderr"
 prop WM_CLASS | grep -qi '"horlo"' || fail "WM_CLASS $(prop WM_CLASS) does not match StartupWMClass"
-prop _NET_WM_ICON | grep -q 'width\|Icon' || fail "no window icon"
+# Only the first bytes: grep -q would close the pipe on a long answer.
+prop -len 16 _NET_WM_ICON | grep -q 'CARDINAL' || fail "no window icon"
+retype 0.0003
+xdotool key Return
+wait_for 10 time_up_box || fail "no Time Up! box"
+sleep 0.5
+if grep -q "no sound" "$work/stderr"; then
+  pactl info >/dev/null 2>&1 && fail "the packaged program has no sound: $(cat "$work/stderr")"
+fi
 echo "PASS"

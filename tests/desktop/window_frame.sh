@@ -19,15 +19,18 @@ echo "$hints" | grep -q 'maximum size: 212 by 192' || fail "maximum size: $hints
 actions=$(prop _NET_WM_ALLOWED_ACTIONS)
 echo "$actions" | grep -q MAXIMIZE && fail "the window manager offers to maximise: $actions"
 echo "$actions" | grep -q MINIMIZE || fail "cannot be minimised: $actions"
-# Asked to maximise anyway, it keeps its size.
-xdotool key --window "$WID" super+Up 2>/dev/null || true
-wmctrl_size=$(geometry | awk '{print $3"x"$4}')
-[ "$wmctrl_size" = "212x192" ] || fail "size changed to $wmctrl_size"
+# Asked to maximise anyway (a _NET_WM_STATE request, as a taskbar or a
+# window manager's key binding sends it), it keeps its size.
+wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz || fail "wmctrl could not send the request"
+sleep 0.5
+state_lacks _NET_WM_STATE_MAXIMIZED || fail "maximised: $(prop _NET_WM_STATE)"
+size=$(geometry | awk '{print $3"x"$4}')
+[ "$size" = "212x192" ] || fail "size changed to $size"
 
 state_has _NET_WM_STATE_ABOVE || fail "not on top: $(prop _NET_WM_STATE)"
 wait_opacity 150
 prop WM_NAME | grep -q '"Horlo"' || fail "title: $(prop WM_NAME)"
-prop _NET_WM_ICON | grep -q 'width' || note "no _NET_WM_ICON"
+prop -len 16 _NET_WM_ICON | grep -q 'CARDINAL' || note "no _NET_WM_ICON"
 
 # Focus is in the entry box: typing replaces the selection or appends.
 xdotool key --clearmodifiers End BackSpace BackSpace BackSpace BackSpace BackSpace

@@ -96,8 +96,12 @@ private slots:
             QCOMPARE(label->size(), label->sizeHint());
         }
         // Markup in a text is shown as typed, never interpreted.
-        f.Controls.Label3->ShowText(QStringLiteral("<b>x</b>"));
+        const QString markup = QStringLiteral("<b>x</b>");
+        f.Controls.Label3->ShowText(markup);
+        QCOMPARE(f.Controls.Label3->textFormat(), Qt::PlainText);
         QCOMPARE(f.Controls.Label3->size(), f.Controls.Label3->sizeHint());
+        // Interpreted, it would shrink to a bold "x".
+        QVERIFY(f.Controls.Label3->width() >= f.Controls.Label3->fontMetrics().horizontalAdvance(markup));
         QCOMPARE(f.Controls.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(f.Controls.Label5->cursor().shape(), Qt::WhatsThisCursor);
         QCOMPARE(f.Controls.Command1->palette().color(QPalette::Button), QColor(Qt::white));

@@ -5,7 +5,7 @@
 
 #include "tests/window/test_support.h"
 #include "window/catch_up_ticker.h"
-#include "sound/chime_player.h"
+#include "resources/embedded.h"
 #include "window/click_label.h"
 #include "window/entry_box.h"
 
@@ -89,17 +89,12 @@ private slots:
         QVERIFY(!f.IsFlashShown());
     }
 
-    void chimeOutlivesEverythingAndPlaysWithoutADevice()
+    // The player itself is tested in tests/sound.
+    void theChimeIsTheProgramsOwnBytes()
     {
         const QByteArray wave = EmbeddedChime();
         QCOMPARE(wave.size(), 59436);
-        ChimePlayer player(wave);
-        player.Play();  // with or without a sound server: returns at once
-        player.Play();  // cuts off the first
-        QCOMPARE(EmbeddedChime().constData(), wave.constData());  // the program's own bytes, not a copy
-        ChimePlayer broken(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16));
-        broken.Play();
-        QVERIFY(!broken.HasOutput());
+        QCOMPARE(EmbeddedChime().constData(), wave.constData());  // not a copy: it outlives every playback
     }
 };
 

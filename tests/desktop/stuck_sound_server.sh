@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A sound server that stops answering in the middle of a chime holds up
+# nothing: the next alarm's box comes on time while the clock goes on, the
+# window closes at once, and Auto quit ends the program on time.
+source "$(dirname "$0")/lib.sh"
+command -v pactl >/dev/null && pactl info >/dev/null 2>&1 || { echo "no PulseAudio server"; exit 77; }
+
+# The server's process: the one holding the socket that PULSE_SERVER names.
+socket_path=${PULSE_SERVER#unix:}
+inode=$(awk -v path="$socket_path" '$8 == path { print $7; exit }' /proc/net/unix)
+[ -n "$inode" ] || { echo "PULSE_SERVER is not a local socket of this desktop"; exit 77; }
+server=""
+for fd in /proc/[0-9]*/fd/*; do
+  if [ "$(readlink "$fd" 2>/dev/null)" = "socket:[$inode]" ]; then server=${fd#/proc/}; server=${server%%/*}; break; fi
+done
+[ -n "$server" ] || fail "no process holds $socket_path"
+note "sound server: pid $server"
+# Whatever fails, the server runs again for the tests after this one.
+resume_server() { kill -CONT "$server" 2>/dev/null || true; }
+trap 'resume_server' EXIT
+start() { start_horlo; trap 'resume_server; stop_horlo' EXIT; }
+
+# The clock line, seconds included.
+clock_line() { import -window "$WID" -crop 200x24+8+8 +repage "$ARTIFACTS/$1" 2>/dev/null; md5sum < "$ARTIFACTS/$1"; }
+
+start
+retype 0.0003
+xdotool key Return
+wait_for 10 time_up_box || fail "no Time Up! box at the first alarm"
+kill -STOP "$server"   # the chime is playing
+note "server stopped during the chime"
+xdotool key Return
+wait_for 5 no_time_up_box || fail "the first Time Up! box did not close"
+
+elapsed_ms=$(ms_until_time_up 0.0005 Return)   # 1.8 s
+note "Time Up! after ${elapsed_ms} ms with the server stopped"
+[ "$elapsed_ms" -le 3000 ] || fail "the alarm waited for the stopped server: ${elapsed_ms} ms"
+before=$(clock_line stuck-server-clock-1.png)
+sleep 1.2
+after=$(clock_line stuck-server-clock-2.png)
+[ "$before" != "$after" ] || fail "the clock line stood still while the server was stopped"
+
+wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
+xdotool key Return
+wait_for 5 no_time_up_box || fail "the second Time Up! box did not close"
+wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
+pid=$HORLO_PID
+started=$(date +%s%N)
+xdotool key alt+F4
+while kill -0 "$pid" 2>/dev/null && [ $(( ($(date +%s%N) - started) / 1000000 )) -lt 3000 ]; do sleep 0.02; done
+closed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+note "ended ${closed_ms} ms after Alt+F4"
+kill -0 "$pid" 2>/dev/null && fail "still running ${closed_ms} ms after Alt+F4"
+[ "$closed_ms" -le 1000 ] || fail "took ${closed_ms} ms to end after Alt+F4"
+wait "$pid" 2>/dev/null || true
+HORLO_PID=""
+
+# Auto quit, with the server still stopped.
+start
+click_at 64 176      # Auto quit
+click_at 80 148      # back into the entry box
+retype 0.0003        # 1.08 s
+xdotool key Return
+expect_clean_exit 4 "after the alarm with the server stopped"
+echo "PASS"

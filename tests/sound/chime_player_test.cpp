@@ -1,0 +1,246 @@
+// The chime's player: its output module loads, and no call waits on the
+// sound server, whatever the server does.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "sound/chime_module.h"
+#include "sound/chime_player.h"
+
+using namespace horlo;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+namespace {
+
+// The chime the program embeds, read from the build tree. Static: the
+// player's bytes must outlive it, and a thread it leaves behind.
+const std::string& Chime()
+{
+    static const std::string chime = [] {
+        std::ifstream file(HORLO_CHIME_PATH, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+    return chime;
+}
+
+milliseconds TimeOf(const auto& call)
+{
+    const Clock::time_point start = Clock::now();
+    call();
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+}
+
+int CountOf(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A sound server that takes connections and never answers: its socket
+// listens, so the connection is made, and nothing ever reads from it.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        char folder[] = "/tmp/horlo-silent-XXXXXX";
+        folder_ = mkdtemp(folder);
+        socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = folder_ + "/native";
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(socket_, 16) != 0)
+            ADD_FAILURE() << "cannot listen on " << path;
+        setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+    }
+    ~SilentServer()
+    {
+        close(socket_);
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    std::string folder_;
+    int socket_ = -1;
+};
+
+// A PulseAudio server of the test's own, with a null sink, that the test can
+// stop and start again.
+class PrivateServer {
+public:
+    PrivateServer()
+    {
+        char folder[] = "/tmp/horlo-pulse-XXXXXX";
+        folder_ = mkdtemp(folder);
+        const std::string socket = folder_ + "/native";
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+            setenv("HOME", folder_.c_str(), 1);
+            // Not on the desktop's message bus, where the desktop's own
+            // server holds the name this one would take.
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+            unsetenv("DISPLAY");
+            const std::string listen = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
+            execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                   "--disable-shm=yes", ("--load=" + listen).c_str(), "--load=module-null-sink", "--log-target=stderr",
+                   "--log-level=0", nullptr);
+            _exit(127);
+        }
+        setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+        for (int i = 0; i < 100 && !running_; ++i) {
+            usleep(50 * 1000);
+            running_ = std::system("pactl info >/dev/null 2>&1") == 0;
+        }
+    }
+    ~PrivateServer()
+    {
+        kill(pid_, SIGCONT);
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        std::filesystem::remove_all(folder_);
+    }
+    bool Running() const { return running_; }
+    // How many streams are playing.
+    int Streams() const
+    {
+        FILE* pactl = popen("pactl list short sink-inputs 2>/dev/null", "r");
+        int lines = 0;
+        for (int c; pactl && (c = fgetc(pactl)) != EOF;)
+            lines += c == '\n';
+        if (pactl)
+            pclose(pactl);
+        return lines;
+    }
+    void Stop() { kill(pid_, SIGSTOP); }
+    void Resume() { kill(pid_, SIGCONT); }
+
+private:
+    std::string folder_;
+    pid_t pid_ = -1;
+    bool running_ = false;
+};
+
+TEST(ChimeModule, LoadsFromTheBuildTree)
+{
+    const ChimeModule module = LoadChimeModule();
+    EXPECT_NE(module.create, nullptr) << module.error;
+    EXPECT_EQ(module.error, "");
+}
+
+TEST(ChimePlayer, NeverWaitsOnAServerThatDoesNotAnswer)
+{
+    ASSERT_EQ(Chime().size(), 59436u);
+    SilentServer server;
+    testing::internal::CaptureStderr();
+    auto player = std::make_unique<ChimePlayer>(Chime().data(), Chime().size());
+
+    // The test's own loop ticks every 5 ms; a call that blocked would show
+    // as a gap between ticks. It runs past the connection's time limit.
+    milliseconds longestGap{0};
+    Clock::time_point lastTick = Clock::now();
+    const Clock::time_point end = lastTick + milliseconds(4500);
+    int ticks = 0;
+    for (Clock::time_point now = lastTick; now < end; now = Clock::now()) {
+        longestGap = std::max(longestGap, std::chrono::duration_cast<milliseconds>(now - lastTick));
+        lastTick = now;
+        if (ticks == 0)
+            EXPECT_LT(TimeOf([&] { player->Prepare(); }), milliseconds(100));
+        if (ticks == 20 || ticks == 40)
+            EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));
+        ++ticks;
+        usleep(5000);
+    }
+    EXPECT_LT(longestGap, milliseconds(100));
+    EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));  // tries again
+    EXPECT_LT(TimeOf([&] { player.reset(); }), milliseconds(100));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountOf(said, "horlo: no sound: "), 1) << said;
+}
+
+TEST(ChimePlayer, NeverWaitsOnAServerStoppedDuringTheChime)
+{
+    PrivateServer server;
+    if (!server.Running())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    auto player = std::make_unique<ChimePlayer>(Chime().data(), Chime().size());
+    player->Play();
+    usleep(500 * 1000);
+    ASSERT_EQ(server.Streams(), 1);  // the chime is playing
+    server.Stop();
+    EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));
+    usleep(300 * 1000);
+    EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));
+    usleep(300 * 1000);
+    EXPECT_LT(TimeOf([&] { player.reset(); }), milliseconds(100));
+    server.Resume();
+    // Whatever the stopped server still held is gone with the player.
+    usleep(200 * 1000);
+    EXPECT_EQ(server.Streams(), 0);
+}
+
+TEST(ChimePlayer, ANewPlaybackCutsTheOneRunningAndAPlaybackEndsByItself)
+{
+    PrivateServer server;
+    if (!server.Running())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    ChimePlayer player(Chime().data(), Chime().size());
+    player.Play();
+    usleep(300 * 1000);
+    player.Play();
+    usleep(300 * 1000);
+    EXPECT_EQ(server.Streams(), 1);
+    // Played out and drained, the stream is closed: the null sink's own
+    // latency makes that come a second or so after the chime's 1.35 s.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (server.Streams() > 0 && Clock::now() < deadline)
+        usleep(100 * 1000);
+    EXPECT_EQ(server.Streams(), 0);
+}
+
+TEST(ChimePlayer, WithoutAServerSaysSoOnceAndGoesOn)
+{
+    setenv("PULSE_SERVER", "unix:/nonexistent/horlo/socket", 1);
+    testing::internal::CaptureStderr();
+    {
+        ChimePlayer player(Chime().data(), Chime().size());
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_LT(TimeOf([&] { player.Play(); }), milliseconds(100));
+            usleep(300 * 1000);  // the refusal comes back at once
+        }
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountOf(said, "horlo: no sound: "), 1) << said;
+    EXPECT_EQ(CountOf(said, "\n"), 1) << said;
+}
+
+TEST(ChimePlayer, AnUnreadableChimeSaysSoOnceAndPlaysNothing)
+{
+    static const char kBroken[] = "RIFF\x10\0\0\0WAVEjunk";
+    testing::internal::CaptureStderr();
+    {
+        ChimePlayer player(kBroken, sizeof kBroken - 1);
+        player.Prepare();
+        player.Play();
+        player.Play();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "horlo: no sound: the chime is not a WAVE file of 8- or 16-bit PCM\n");
+}
+
+}  // namespace
