@@ -5,11 +5,14 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "countdown/local_clock.h"
 #include "resources/embedded.h"
 #include "sound/chime_player.h"
+#include "window/accessible_roles.h"
 #include "window/catch_up_ticker.h"
 #include "window/click_label.h"
 #include "window/entry_box.h"
@@ -53,10 +56,12 @@ Form1Window::Form1Window(QWidget* parent)
       native_(NativeWindow::ForThisPlatform()),
       chime_(std::make_unique<ChimePlayer>(EmbeddedChime()))
 {
+    InstallAccessibleRoles();
     SetUpFrame();
     Controls = BuildControls(this);
     Controls.Text1->setAccessibleName(QStringLiteral("Countdown length in hours"));
     Controls.Image1->setAccessibleName(QString::fromUtf8(kWindowCaption));
+    Controls.Label5->SetLink(true);
     Controls.Label5->setCursor(Qt::WhatsThisCursor);
     SetForeColour(ControlId::Label5, kLinkColourAtCreation);
     SetColour(Controls.Command1, {QPalette::Button}, Qt::white);
@@ -88,6 +93,79 @@ void Form1Window::SetUpFrame()
     setWindowIcon(icon);
 }
 
+QString Form1Window::MissingEffects() const { return native_->MissingEffects(); }
+
+void Form1Window::showEvent(QShowEvent* event)
+{
+    if (!mapped_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+// The first exposure comes once the window manager has mapped the window
+// in its frame: from then on it takes state requests, and the frame's size
+// is known.
+bool Form1Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!mapped_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        mapped_ = true;
+        windowHandle()->removeEventFilter(this);
+        OnFirstMapped();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1Window::OnFirstMapped()
+{
+    if (native_->CanKeepAbove() && keptAbove_)
+        native_->SetKeptAbove(winId(), true);
+    frameCentred_ = CentreFrame(true);
+}
+
+// Before the window is mapped its frame is unknown, so it was placed by its
+// client area; now the whole frame, title bar included, goes to the centre.
+// The window manager's own account of its frame is read first; some
+// (Fluxbox) give it only after mapping, so then the first activation,
+// which comes later, is waited for unless told otherwise (waitForFrame).
+bool Form1Window::CentreFrame(bool waitForFrame)
+{
+    const QScreen* where = screen();
+    QWindow* window = windowHandle();
+    if (!where || !window)
+        return true;
+    QMargins extents = native_->FrameExtents(winId());
+    if (extents.isNull() && waitForFrame && native_->CanKeepAbove())
+        return false;
+    if (extents.isNull())
+        extents = window->frameMargins();
+    QRect frame = geometry().marginsAdded(extents);
+    frame.moveCenter(where->availableGeometry().center());
+    const QPoint client = frame.topLeft() + QPoint(extents.left(), extents.top());
+    if (client != geometry().topLeft())
+        window->setPosition(client);
+    return true;
+}
+
+// Window managers that maximise a window of fixed size anyway (Fluxbox), or
+// let another program resize it (IceWM), are asked to put it back.
+void Form1Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    static constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kResized))
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~kResized); });
+}
+
+void Form1Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (mapped_ && size() != minimumSize() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QTimer::singleShot(0, this, [this] {
+            if (QWindow* window = windowHandle())
+                window->resize(minimumSize());
+        });
+}
+
 void Form1Window::ForwardEvents()
 {
     const auto clickOf = [this](ControlId id) { return [this, id] { Behaviour.OnClick(id); }; };
@@ -110,8 +188,11 @@ void Form1Window::ForwardEvents()
 
 bool Form1Window::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        if (!frameCentred_)
+            frameCentred_ = CentreFrame(false);
         Behaviour.OnActivate();
+    }
     return QWidget::event(event);
 }
 

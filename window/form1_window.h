@@ -39,6 +39,9 @@ public:
 
     // Whether the caption shows the attention-demanding look now.
     bool IsFlashShown() const { return flashShown_; }
+    // What this desktop cannot do for the window, in a sentence; empty when
+    // every effect works.
+    QString MissingEffects() const;
 
     // Seams: where the time of day comes from, and how Auto quit ends the
     // program. Tests replace them.
@@ -47,6 +50,10 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -54,6 +61,8 @@ protected:
 private:
     void SetUpFrame();
     void ForwardEvents();
+    void OnFirstMapped();
+    bool CentreFrame(bool waitForFrame);
 
     // FormView: controls, tickers and boxes (form1_window.cpp).
     void SetText(ControlId control, std::string_view text) override;
@@ -78,6 +87,9 @@ private:
     void FlashWindow(NativeHandle window, bool invert) override;
 
     bool flashShown_ = false;
+    bool keptAbove_ = false;
+    bool mapped_ = false;
+    bool frameCentred_ = false;
     bool backgroundPressed_ = false;
     TimeSource timeSource_;
     std::function<void()> quit_;
