@@ -46,43 +46,59 @@ private:
     }
 };
 
-// "Help!": a link whose press action does what a click does. The click is
+// The window's labels: their text, or their picture, as Qt gives them;
+// "Help!" a link whose press action does what a click does. The click is
 // queued, so the help box does not open inside the screen reader's call.
-class LinkAccessible final : public QAccessibleWidget {
+// The role is asked anew each time, as Qt may have met the label before it
+// became a link.
+class LabelAccessible final : public QAccessibleWidget {
 public:
-    explicit LinkAccessible(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit LabelAccessible(ClickLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override
+    {
+        if (Label()->IsLink())
+            return QAccessible::Link;
+        return Label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<ClickLabel*>(widget())->text();
+            return Label()->text();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.linked = true;
+        s.linked = Label()->IsLink();
         return s;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return Label()->IsLink() ? QStringList{pressAction()} : QStringList{};
+    }
 
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
-            QMetaObject::invokeMethod(static_cast<ClickLabel*>(widget()), &ClickLabel::clicked, Qt::QueuedConnection);
+        if (Label()->IsLink() && action == pressAction())
+            QMetaObject::invokeMethod(Label(), &ClickLabel::clicked, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ClickLabel* Label() const { return static_cast<ClickLabel*>(widget()); }
 };
 
 QAccessibleInterface* RolesFactory(const QString&, QObject* object)
 {
     if (auto* form = qobject_cast<Form1Window*>(object))
         return new FrameAccessible(form);
-    if (auto* label = qobject_cast<ClickLabel*>(object); label && label->IsLink())
-        return new LinkAccessible(label);
+    if (auto* label = qobject_cast<ClickLabel*>(object))
+        return new LabelAccessible(label);
     return nullptr;
 }
 
