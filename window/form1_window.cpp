@@ -24,6 +24,10 @@
 namespace horlo {
 namespace {
 
+constexpr int kFrameWaits = 20;
+constexpr int kFrameWaitMs = 50;
+constexpr Qt::WindowStates kStretchedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
@@ -119,23 +123,25 @@ void Form1Window::OnFirstMapped()
 {
     if (native_->CanKeepAbove() && keptAbove_)
         native_->SetKeptAbove(winId(), true);
-    frameCentred_ = CentreFrame(true);
+    CentreFrame(kFrameWaits);
 }
 
 // Before the window is mapped its frame is unknown, so it was placed by its
 // client area; now the whole frame, title bar included, goes to the centre.
 // The window manager's own account of its frame is read first; some
-// (Fluxbox) give it only after mapping, so then the first activation,
-// which comes later, is waited for unless told otherwise (waitForFrame).
-bool Form1Window::CentreFrame(bool waitForFrame)
+// (Fluxbox) give it a little after mapping, so it is looked for again for
+// a while before Qt's own guess is taken.
+void Form1Window::CentreFrame(int waitsLeft)
 {
     const QScreen* where = screen();
     QWindow* window = windowHandle();
     if (!where || !window)
-        return true;
+        return;
     QMargins extents = native_->FrameExtents(winId());
-    if (extents.isNull() && waitForFrame && native_->CanKeepAbove())
-        return false;
+    if (extents.isNull() && waitsLeft > 0 && native_->CanKeepAbove()) {
+        QTimer::singleShot(kFrameWaitMs, this, [this, waitsLeft] { CentreFrame(waitsLeft - 1); });
+        return;
+    }
     if (extents.isNull())
         extents = window->frameMargins();
     QRect frame = geometry().marginsAdded(extents);
@@ -143,27 +149,46 @@ bool Form1Window::CentreFrame(bool waitForFrame)
     const QPoint client = frame.topLeft() + QPoint(extents.left(), extents.top());
     if (client != geometry().topLeft())
         window->setPosition(client);
-    return true;
+    placedAt_ = client;
 }
 
 // Window managers that maximise a window of fixed size anyway (Fluxbox), or
-// let another program resize it (IceWM), are asked to put it back.
+// let another program resize it (IceWM), are asked to put it back where it
+// was, at its size.
 void Form1Window::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    static constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & kResized))
-        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~kResized); });
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kStretchedStates))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~kStretchedStates);
+            PutBack();
+        });
 }
 
 void Form1Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (mapped_ && size() != minimumSize() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        QTimer::singleShot(0, this, [this] {
-            if (QWindow* window = windowHandle())
-                window->resize(minimumSize());
-        });
+    if (mapped_ && size() != minimumSize() && !(windowState() & kStretchedStates))
+        QTimer::singleShot(0, this, &Form1Window::PutBack);
+}
+
+// Where the window stands at its own size: the place to go back to.
+void Form1Window::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (mapped_ && size() == minimumSize() && windowState() == Qt::WindowNoState)
+        placedAt_ = geometry().topLeft();
+}
+
+void Form1Window::PutBack()
+{
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    if (placedAt_)
+        window->setGeometry(QRect(*placedAt_, minimumSize()));
+    else
+        window->resize(minimumSize());
 }
 
 void Form1Window::ForwardEvents()
@@ -188,11 +213,8 @@ void Form1Window::ForwardEvents()
 
 bool Form1Window::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        if (!frameCentred_)
-            frameCentred_ = CentreFrame(false);
+    if (event->type() == QEvent::WindowActivate)
         Behaviour.OnActivate();
-    }
     return QWidget::event(event);
 }
 

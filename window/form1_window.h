@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "behaviour/form1.h"
 #include "behaviour/form_view.h"
@@ -54,6 +55,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -62,7 +64,8 @@ private:
     void SetUpFrame();
     void ForwardEvents();
     void OnFirstMapped();
-    bool CentreFrame(bool waitForFrame);
+    void CentreFrame(int waitsLeft);
+    void PutBack();
 
     // FormView: controls, tickers and boxes (form1_window.cpp).
     void SetText(ControlId control, std::string_view text) override;
@@ -89,7 +92,7 @@ private:
     bool flashShown_ = false;
     bool keptAbove_ = false;
     bool mapped_ = false;
-    bool frameCentred_ = false;
+    std::optional<QPoint> placedAt_;
     bool backgroundPressed_ = false;
     TimeSource timeSource_;
     std::function<void()> quit_;
