@@ -86,7 +86,8 @@ void Form1Window::SetUpFrame()
 {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     // A fixed border with minimise and close; without a maximise button
-    // and with a fixed size, window managers refuse to maximise.
+    // and with a fixed size, most window managers refuse to maximise (the
+    // others are asked to undo it: changeEvent).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
@@ -107,8 +108,7 @@ void Form1Window::showEvent(QShowEvent* event)
 }
 
 // The first exposure comes once the window manager has mapped the window
-// in its frame: from then on it takes state requests, and the frame's size
-// is known.
+// in its frame: from then on it takes state requests.
 bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (!mapped_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
