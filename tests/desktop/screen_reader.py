@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Reads Horlo's window over AT-SPI, as a screen reader does: every control
-with its name and role, the entry's text, the check boxes' states, "Left:"
-changing, "Help!" as a link whose press action opens the help box, and the
-"Error!" and "Time Up!" boxes as alerts with their texts."""
+with its name and role, the entry's text, the check boxes' states, the Tab
+order, "Help!" as a link whose press action opens the help box, "Left:"
+changing, and the "Error!" and "Time Up!" boxes as alerts with their texts."""
 import subprocess
 import sys
 import time
@@ -79,6 +79,16 @@ auto_quit = controls["Auto quit"].getState().contains(pyatspi.STATE_CHECKED)
 if not on_top or auto_quit:
     fail(f"check states: On top {on_top}, Auto quit {auto_quit}")
 
+# The Tab order, as the screen reader follows the focus: "Help!" is not in it.
+def focused():
+    return next((c.name for c in frame if c.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+for expected_focus in ["OK", "On top", "Auto quit", "Countdown length in hours"]:
+    key("Tab")
+    if not wait_for(lambda: focused() == expected_focus, 3):
+        fail(f"Tab went to {focused()!r}, not {expected_focus!r}")
+
 # "Help!": a link with a press action that opens the help box.
 link = controls["Help!"].queryAction()
 names = [link.getName(i).lower() for i in range(link.nActions)]
@@ -105,7 +115,6 @@ wait_for(lambda: all(w.name != "Error!" for w in windows(app))) or fail("Error! 
 
 # "Left:" changing, then "Time Up!" as an alert.
 key("ctrl+a"); key("BackSpace"); subprocess.run(["xdotool", "type", "0.0006"], check=True); key("Return")
-left = [c for c in frame if c.name.startswith("Left:")]
 first = wait_for(lambda: next((c.name for c in frame if c.name.startswith("Left:") and "sec" in c.name), None))
 if not first:
     fail("Left: never shows the time left")
