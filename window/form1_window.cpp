@@ -138,7 +138,7 @@ void Form1Window::CentreFrame(int waitsLeft)
     if (!where || !window)
         return;
     QMargins extents = native_->FrameExtents(winId());
-    if (extents.isNull() && waitsLeft > 0 && native_->CanKeepAbove()) {
+    if (extents.isNull() && waitsLeft > 0 && native_->StatesFrameExtents()) {
         QTimer::singleShot(kFrameWaitMs, this, [this, waitsLeft] { CentreFrame(waitsLeft - 1); });
         return;
     }

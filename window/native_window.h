@@ -30,6 +30,8 @@ public:
     // The widths of the frame that the window manager put around a mapped
     // window; null where unknown.
     virtual QMargins FrameExtents(WId window) const = 0;
+    // Whether the window manager states those widths at all.
+    virtual bool StatesFrameExtents() const = 0;
 
     // The effects this desktop cannot give any window, in a sentence for
     // the user; empty when it gives them all.

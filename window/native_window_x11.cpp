@@ -58,6 +58,8 @@ public:
         return extents;
     }
 
+    bool StatesFrameExtents() const override { return screen_ && RootSupports("_NET_FRAME_EXTENTS"); }
+
     QString MissingEffects() const override
     {
         // A window manager without EWMH (Weston's XWayland, twm) neither
@@ -129,6 +131,7 @@ public:
     bool CanKeepAbove() const override { return false; }
     void SetKeptAbove(WId, bool) override {}
     QMargins FrameExtents(WId) const override { return {}; }
+    bool StatesFrameExtents() const override { return false; }
     QString MissingEffects() const override
     {
         // Wayland gives clients no say over their stacking or opacity.
