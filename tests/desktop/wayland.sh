@@ -33,7 +33,7 @@ runs_as_wayland_client() {
 }
 runs_as_wayland_client QT_QPA_PLATFORM=wayland
 runs_as_wayland_client
-runs_as_wayland_client DISPLAY=:99   # an X server that is not there
+runs_as_wayland_client DISPLAY=:9876   # an X server that is not there
 
 set +e
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$HORLO_BIN" 2> "$runtime/stderr"
