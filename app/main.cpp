@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 
 #include "app/platform_choice.h"
+#include "app/window_system_start.h"
 #include "window/form1_window.h"
 
 int main(int argc, char** argv)
 {
     horlo::PreferX11WhereAvailable();
+    horlo::window_system_start::Arm();
     QApplication app(argc, argv);
+    horlo::window_system_start::Disarm();
     QApplication::setApplicationName(QStringLiteral("Horlo"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Horlo"));
 
@@ -19,5 +23,7 @@ int main(int argc, char** argv)
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();
     form.activateWindow();
+    if (const QString missing = form.MissingEffects(); !missing.isEmpty())
+        std::fprintf(stderr, "horlo: %s\n", qPrintable(missing));
     return QApplication::exec();
 }

@@ -17,6 +17,12 @@ public:
     void ShowText(const QString& text);
     void ShowPicture(const QPixmap& picture);
 
+    // A label that stands for a link: assistive technology announces it as
+    // one and can press it (accessible_roles.cpp), without it taking part
+    // in the keyboard focus.
+    void SetLink(bool link) { link_ = link; }
+    bool IsLink() const { return link_; }
+
 signals:
     void clicked();
     void doubleClicked();
@@ -28,6 +34,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool link_ = false;
 };
 
 }  // namespace horlo

@@ -5,11 +5,14 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "countdown/local_clock.h"
 #include "resources/embedded.h"
 #include "sound/chime_player.h"
+#include "window/accessible_roles.h"
 #include "window/catch_up_ticker.h"
 #include "window/click_label.h"
 #include "window/entry_box.h"
@@ -20,6 +23,10 @@
 
 namespace horlo {
 namespace {
+
+constexpr int kFrameWaits = 20;
+constexpr int kFrameWaitMs = 50;
+constexpr Qt::WindowStates kStretchedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -57,10 +64,12 @@ Form1Window::Form1Window(QWidget* parent)
           return std::make_unique<ChimePlayer>(chime.constData(), static_cast<std::size_t>(chime.size()));
       }())
 {
+    InstallAccessibleRoles();
     SetUpFrame();
     Controls = BuildControls(this);
     Controls.Text1->setAccessibleName(QStringLiteral("Countdown length in hours"));
     Controls.Image1->setAccessibleName(QString::fromUtf8(kWindowCaption));
+    Controls.Label5->SetLink(true);
     Controls.Label5->setCursor(Qt::WhatsThisCursor);
     SetForeColour(ControlId::Label5, kLinkColourAtCreation);
     SetColour(Controls.Command1, {QPalette::Button}, Qt::white);
@@ -81,7 +90,8 @@ void Form1Window::SetUpFrame()
 {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     // A fixed border with minimise and close; without a maximise button
-    // and with a fixed size, window managers refuse to maximise.
+    // and with a fixed size, most window managers refuse to maximise (the
+    // others are asked to undo it: changeEvent).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
@@ -90,6 +100,99 @@ void Form1Window::SetUpFrame()
     for (const char* path : {embedded::kIcon16, embedded::kIcon32, embedded::kIcon64})
         icon.addPixmap(QPixmap(QString::fromUtf8(path), "PNG"));
     setWindowIcon(icon);
+}
+
+QString Form1Window::MissingEffects() const { return native_->MissingEffects(); }
+
+void Form1Window::showEvent(QShowEvent* event)
+{
+    if (!mapped_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+// The first exposure comes once the window manager has mapped the window
+// in its frame: from then on it takes state requests.
+bool Form1Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!mapped_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        mapped_ = true;
+        windowHandle()->removeEventFilter(this);
+        OnFirstMapped();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1Window::OnFirstMapped()
+{
+    if (native_->CanKeepAbove() && keptAbove_)
+        native_->SetKeptAbove(winId(), true);
+    CentreFrame(kFrameWaits);
+}
+
+// Before the window is mapped its frame is unknown, so it was placed by its
+// client area; now the whole frame, title bar included, goes to the centre.
+// The window manager's own account of its frame is read first; some
+// (Fluxbox) give it a little after mapping, so it is looked for again for
+// a while before Qt's own guess is taken.
+void Form1Window::CentreFrame(int waitsLeft)
+{
+    const QScreen* where = screen();
+    QWindow* window = windowHandle();
+    if (!where || !window)
+        return;
+    QMargins extents = native_->FrameExtents(winId());
+    if (extents.isNull() && waitsLeft > 0 && native_->StatesFrameExtents()) {
+        QTimer::singleShot(kFrameWaitMs, this, [this, waitsLeft] { CentreFrame(waitsLeft - 1); });
+        return;
+    }
+    if (extents.isNull())
+        extents = window->frameMargins();
+    QRect frame = geometry().marginsAdded(extents);
+    frame.moveCenter(where->availableGeometry().center());
+    const QPoint client = frame.topLeft() + QPoint(extents.left(), extents.top());
+    if (client != geometry().topLeft())
+        window->setPosition(client);
+    placedAt_ = client;
+}
+
+// Window managers that maximise a window of fixed size anyway (Fluxbox), or
+// let another program resize it (IceWM), are asked to put it back where it
+// was, at its size.
+void Form1Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kStretchedStates))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~kStretchedStates);
+            PutBack();
+        });
+}
+
+void Form1Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (mapped_ && size() != minimumSize() && !(windowState() & kStretchedStates))
+        QTimer::singleShot(0, this, &Form1Window::PutBack);
+}
+
+// Where the window stands at its own size: the place to go back to.
+void Form1Window::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (mapped_ && size() == minimumSize() && windowState() == Qt::WindowNoState)
+        placedAt_ = geometry().topLeft();
+}
+
+void Form1Window::PutBack()
+{
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    if (placedAt_)
+        window->setGeometry(QRect(*placedAt_, minimumSize()));
+    else
+        window->resize(minimumSize());
 }
 
 void Form1Window::ForwardEvents()

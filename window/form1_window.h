@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "behaviour/form1.h"
 #include "behaviour/form_view.h"
@@ -39,6 +40,9 @@ public:
 
     // Whether the caption shows the attention-demanding look now.
     bool IsFlashShown() const { return flashShown_; }
+    // What this desktop cannot do for the window, in a sentence; empty when
+    // every effect works.
+    QString MissingEffects() const;
 
     // Seams: where the time of day comes from, and how Auto quit ends the
     // program. Tests replace them.
@@ -47,6 +51,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -54,6 +63,9 @@ protected:
 private:
     void SetUpFrame();
     void ForwardEvents();
+    void OnFirstMapped();
+    void CentreFrame(int waitsLeft);
+    void PutBack();
 
     // FormView: controls, tickers and boxes (form1_window.cpp).
     void SetText(ControlId control, std::string_view text) override;
@@ -78,6 +90,9 @@ private:
     void FlashWindow(NativeHandle window, bool invert) override;
 
     bool flashShown_ = false;
+    bool keptAbove_ = false;
+    bool mapped_ = false;
+    std::optional<QPoint> placedAt_;
     bool backgroundPressed_ = false;
     TimeSource timeSource_;
     std::function<void()> quit_;

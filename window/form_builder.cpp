@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <fontconfig/fontconfig.h>
+#include <limits>
 #include <map>
 
 #include "window/click_label.h"
@@ -163,9 +164,12 @@ FormControls BuildControls(QWidget* form)
         .Check1 = Build<QCheckBox>(form, ControlId::Check1),
     };
     // Neither the default nor the cancel button: Enter in the entry box is
-    // the entry box's own.
-    controls.Command1->setAutoDefault(false);
+    // the entry box's own. Enter on the focused button clicks it, as
+    // keyboard users expect of every push button.
     controls.Command1->setDefault(false);
+    controls.Command1->setAutoDefault(true);
+    // QLineEdit cuts text at 32,767 characters unless told otherwise.
+    controls.Text1->setMaxLength(std::numeric_limits<int>::max());
     ChainFocus(controls);
     return controls;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What the window needs from the window system beyond Qt's reach: switching
-// the attention-demanding look on and off on demand, and pushing window
-// changes to the display at once. Each platform supplies its own; where
-// there is none, the calls do nothing.
+// the attention-demanding look and the stacking above other windows on and
+// off on demand, knowing which effects the desktop cannot give at all, and
+// pushing window changes to the display at once. Each platform supplies its
+// own; where there is none, the calls do nothing.
 
+#include <QMargins>
+#include <QString>
 #include <QtGui/qwindowdefs.h>
 #include <memory>
 
@@ -16,6 +19,23 @@ public:
     // Turns the window's attention-demanding look (a blinking caption and
     // task bar entry) on or off. A window id of 0 is ignored.
     virtual void SetDemandsAttention(WId window, bool on) = 0;
+
+    // Whether SetKeptAbove works here; where it does not, the toolkit's own
+    // stay-on-top flag is used.
+    virtual bool CanKeepAbove() const = 0;
+    // Asks the window manager to keep a mapped window above all ordinary
+    // windows, or to let it go back among them.
+    virtual void SetKeptAbove(WId window, bool above) = 0;
+
+    // The widths of the frame that the window manager put around a mapped
+    // window; null where unknown.
+    virtual QMargins FrameExtents(WId window) const = 0;
+    // Whether the window manager states those widths at all.
+    virtual bool StatesFrameExtents() const = 0;
+
+    // The effects this desktop cannot give any window, in a sentence for
+    // the user; empty when it gives them all.
+    virtual QString MissingEffects() const = 0;
 
     // Sends changes still buffered for the display, so that a property set
     // from a timer shows at once rather than with the next repaint.

@@ -1,11 +1,14 @@
 // The X11 side of NativeWindow, through the xcb connection that Qt already
-// holds. Window managers such as openbox honour _NET_WM_STATE requests sent
-// to the root window, also while a modal box of ours is open, which is
-// when Qt's own alert() does nothing.
+// holds. Window managers honour _NET_WM_STATE requests sent to the root
+// window, also while a modal box of ours is open, which is when Qt's own
+// alert() does nothing. Staying on top goes the same way, and only once
+// the window is mapped: IceWM never removes an ABOVE state that a window
+// already had when it was mapped, which is what Qt's flag writes.
 
 #include "window/native_window.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <xcb/xcb.h>
 
 namespace horlo {
@@ -24,20 +27,65 @@ public:
 
     void SetDemandsAttention(WId window, bool on) override
     {
+        // Asked for on first use, to keep two round trips off the start.
+        if (demandsAttention_ == XCB_ATOM_NONE)
+            demandsAttention_ = Atom("_NET_WM_STATE_DEMANDS_ATTENTION");
+        ChangeState(window, on, demandsAttention_);
+    }
+
+    bool CanKeepAbove() const override { return true; }
+
+    void SetKeptAbove(WId window, bool above) override
+    {
+        if (above_ == XCB_ATOM_NONE)
+            above_ = Atom("_NET_WM_STATE_ABOVE");
+        ChangeState(window, above, above_);
+    }
+
+    QMargins FrameExtents(WId window) const override
+    {
+        if (!window)
+            return {};
+        const auto cookie = xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window),
+                                             Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        QMargins extents;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+            const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+            extents = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
+        }
+        free(reply);
+        return extents;
+    }
+
+    bool StatesFrameExtents() const override { return screen_ && RootSupports("_NET_FRAME_EXTENTS"); }
+
+    QString MissingEffects() const override
+    {
+        // A window manager without EWMH (Weston's XWayland, twm) neither
+        // stacks on request nor passes opacity to a compositor.
+        if (screen_ && !RootSupports("_NET_WM_STATE_ABOVE"))
+            return QStringLiteral("this window manager cannot keep a window on top, make it translucent or "
+                                  "make it blink; Horlo runs without those effects");
+        return {};
+    }
+
+    void Flush() override { xcb_flush(connection_); }
+
+private:
+    void ChangeState(WId window, bool on, xcb_atom_t state)
+    {
         if (!window || !screen_)
             return;
-        // Asked for on first use, to keep two round trips off the start.
-        if (netWmState_ == XCB_ATOM_NONE) {
+        if (netWmState_ == XCB_ATOM_NONE)
             netWmState_ = Atom("_NET_WM_STATE");
-            demandsAttention_ = Atom("_NET_WM_STATE_DEMANDS_ATTENTION");
-        }
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = static_cast<xcb_window_t>(window);
         message.type = netWmState_;
         message.data.data32[0] = on ? kNetWmStateAdd : kNetWmStateRemove;
-        message.data.data32[1] = demandsAttention_;
+        message.data.data32[1] = state;
         message.data.data32[3] = kSourceApplication;
         xcb_send_event(connection_, 0, screen_->root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -45,10 +93,23 @@ public:
         Flush();
     }
 
-    void Flush() override { xcb_flush(connection_); }
+    bool RootSupports(const char* name) const
+    {
+        const xcb_atom_t wanted = Atom(name);
+        const auto cookie = xcb_get_property(connection_, 0, screen_->root, Atom("_NET_SUPPORTED"),
+                                             XCB_ATOM_ATOM, 0, 4096);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        bool found = false;
+        if (reply && reply->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / 4;
+            found = std::find(atoms, atoms + count, wanted) != atoms + count;
+        }
+        free(reply);
+        return found;
+    }
 
-private:
-    xcb_atom_t Atom(const char* name)
+    xcb_atom_t Atom(const char* name) const
     {
         const auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookie, nullptr);
@@ -61,11 +122,24 @@ private:
     xcb_screen_t* screen_ = nullptr;
     xcb_atom_t netWmState_ = XCB_ATOM_NONE;
     xcb_atom_t demandsAttention_ = XCB_ATOM_NONE;
+    xcb_atom_t above_ = XCB_ATOM_NONE;
 };
 
 class NoNativeWindow final : public NativeWindow {
 public:
     void SetDemandsAttention(WId, bool) override {}
+    bool CanKeepAbove() const override { return false; }
+    void SetKeptAbove(WId, bool) override {}
+    QMargins FrameExtents(WId) const override { return {}; }
+    bool StatesFrameExtents() const override { return false; }
+    QString MissingEffects() const override
+    {
+        // Wayland gives clients no say over their stacking or opacity.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            return QStringLiteral("Wayland lets no window keep itself on top, make itself translucent or "
+                                  "blink; Horlo runs without those effects (under XWayland it has them)");
+        return {};
+    }
     void Flush() override {}
 };
 

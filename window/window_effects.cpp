@@ -19,10 +19,21 @@ void Form1Window::SetOpacity(std::uint8_t alpha)
 
 void Form1Window::SetTopmost(bool topmost)
 {
-    // On a shown window the QWindow's flag changes _NET_WM_STATE_ABOVE in
-    // place; the widget's own flag setter would re-create the window, with
-    // a new id and the focus lost. So the widget's flag is used only before
-    // the native window exists.
+    keptAbove_ = topmost;
+    if (native_->CanKeepAbove()) {
+        // Asked of the window manager once the window is mapped; the first
+        // mapping applies what was chosen before it.
+        if (mapped_) {
+            native_->SetKeptAbove(winId(), topmost);
+            if (topmost)
+                raise();
+        }
+        return;
+    }
+    // Elsewhere, on a shown window the QWindow's flag changes the stacking
+    // in place; the widget's own flag setter would re-create the window,
+    // with a new id and the focus lost. So the widget's flag is used only
+    // before the native window exists.
     if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowStaysOnTopHint, topmost);
         if (topmost && isVisible())

@@ -104,3 +104,23 @@ click_at() {
   xdotool mousemove $((x + $1)) $((y + $2)) sleep 0.1 click 1
 }
 screenshot() { import -window "${2:-root}" "$ARTIFACTS/$1" 2>/dev/null || true; }
+
+# Window-manager matrix helpers.
+size_is() { [ "$(geometry | awk '{print $3"x"$4}')" = "$1x$2" ]; }
+# The frame around the client area, from the window manager's extents.
+frame_geometry() {
+  local x y w h l r t b
+  read -r x y w h < <(geometry)
+  read -r l r t b < <(prop _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
+}
+work_area() { xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d , | awk '{print $1, $2, $3, $4}'; }
+# The red level, 0 to 255, of the screen at a point in client coordinates.
+client_pixel() {
+  local x y w h
+  read -r x y w h < <(geometry)
+  import -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- 2>/dev/null \
+    | sed -n '2s/^[^(]*(\([0-9]*\).*/\1/p'
+}
+# White at ALPHA/255 over black shows as ALPHA; within TOLERANCE levels.
+pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - $3)) -le 15 ] && [ $(($3 - v)) -le 15 ]; }

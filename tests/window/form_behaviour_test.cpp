@@ -86,6 +86,42 @@ private slots:
         QCOMPARE(t.form->Controls.Label2->text(), QStringLiteral("Start: "));
     }
 
+    void enterOrSpaceOnTheFocusedOkButtonClicksIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterOrSpaceOnTheFocusedOkButtonClicksIt()
+    {
+        QFETCH(int, key);
+        test::TestForm t;
+        Form1Window& f = *t.form;
+        f.Controls.Command1->setFocus();
+        QTest::keyClick(f.Controls.Command1, Qt::Key(key));
+        QVERIFY(f.CountdownTicker->IsActive());
+        QCOMPARE(f.Controls.Label2->text(), QStringLiteral("Start: 12:34:56"));
+        QVERIFY(!f.Controls.Command1->isDefault());
+    }
+
+    // The entry has no length limit: a long paste arrives whole and is
+    // read like any other text.
+    void aVeryLongEntryIsKeptWhole()
+    {
+        test::TestForm t;
+        Form1Window& f = *t.form;
+        test::BoxWatcher boxes;
+        const QString longText = QStringLiteral("0.001") + QString(100'000, QLatin1Char('7'));
+        f.Controls.Text1->clear();
+        f.Controls.Text1->insert(longText);  // as a paste does
+        QCOMPARE(f.Controls.Text1->text().size(), longText.size());
+        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), size_t{0});
+        QVERIFY(f.CountdownTicker->IsActive());
+    }
+
     void doubleClickEmptiesTheEntryAndOkThenRejects()
     {
         test::TestForm t;

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include "countdown/status_texts.h"
@@ -33,6 +35,23 @@ private slots:
         QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(f.autoFillBackground());
         QCOMPARE(f.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+    }
+
+    // Once shown, the frame is centred on the screen's free area; a window
+    // manager that maximises or resizes it anyway is asked to undo that.
+    void shownCentredAndKeptAtItsSize()
+    {
+        test::TestForm t;
+        Form1Window& f = *t.form;
+        f.move(0, 0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE(f.frameGeometry().center(), f.screen()->availableGeometry().center());
+        f.setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(f.windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(f.size(), QSize(212, 192));
+        f.windowHandle()->resize(400, 300);  // as another program's request does
+        QTRY_COMPARE(f.windowHandle()->size(), QSize(212, 192));
     }
 
     void loadStepSetsTextsTickersAndMembers()
