@@ -7,5 +7,5 @@ click_at 64 176      # Auto quit
 click_at 80 148      # back into the entry box
 retype 0.0003   # 1.08 s: alarm at tick 2
 xdotool key Return
-expect_clean_exit 5 "after the alarm"
+expect_clean_exit "$EXIT_WAIT_SECONDS" "after the alarm"
 echo "PASS"

@@ -124,3 +124,14 @@ client_pixel() {
 }
 # White at ALPHA/255 over black shows as ALPHA; within TOLERANCE levels.
 pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - $3)) -le 15 ] && [ $(($3 - v)) -le 15 ]; }
+
+# What the front end under test can show; a front end's own file (named by
+# HORLO_FRONT_END) says where it differs, and replaces the helpers that
+# find and drive its window.
+ATTENTION_SHOWS_WHILE_BOX_OPEN=1
+ALARM_WITHOUT_SOUND_SERVER=1
+EXIT_WAIT_SECONDS=5
+if [ -n "${HORLO_FRONT_END:-}" ]; then
+  source "$HORLO_FRONT_END"
+fi
+

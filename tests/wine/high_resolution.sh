@@ -2,7 +2,7 @@
 # At 192 dots per inch the window is laid out twice as large: a 424 x 384
 # client area, the icon kept at its natural 32 x 32. Wine takes the
 # resolution from its registry, set here for this test and reset after.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../desktop/lib.sh"
 desktop_key='HKCU\Control Panel\Desktop'
 cleanup() {
   stop_horlo

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The zip that cpack makes holds horlo.exe, the README and the licence, and
 # its horlo.exe runs in a fresh Wine prefix with nothing else installed.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../desktop/lib.sh"
 : "${HORLO_BUILD_DIR:?}" "${HORLO_SOURCE_DIR:?}"
 work=$(mktemp -d)
 fresh_prefix=$work/prefix

@@ -2,7 +2,7 @@
 # The window as a user first sees it: title, a 212 x 192 client area at 96
 # dots per inch, centred, a fixed size that a maximise request leaves alone,
 # on top, translucent, the keyboard focus in the entry box; the Tab order.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../desktop/lib.sh"
 start_horlo
 prop WM_NAME | grep -q '"Horlo"' || fail "title: $(prop WM_NAME)"
 

@@ -1,8 +1,7 @@
-# Helpers for driving horlo.exe under Wine on the test desktop: those of the
-# Linux scenarios (tests/desktop/lib.sh), with what differs under Wine.
-# HORLO_BIN names horlo.exe, HORLO_WINE_RUN the wrapper that runs it in the
-# build tree's Wine prefix.
-source "$(dirname "${BASH_SOURCE[0]}")/../desktop/lib.sh"
+# What differs when the scenarios drive horlo.exe under Wine: sourced by
+# tests/desktop/lib.sh when HORLO_FRONT_END names this file. HORLO_BIN names
+# horlo.exe, HORLO_WINE_RUN the wrapper that runs it in the build tree's
+# Wine prefix.
 : "${HORLO_WINE_RUN:?HORLO_WINE_RUN must name the Wine wrapper}"
 
 start_horlo() {
@@ -10,7 +9,6 @@ start_horlo() {
   # is the one its windows carry in _NET_WM_PID.
   "$HORLO_WINE_RUN" "$HORLO_BIN" "$@" &
   HORLO_PID=$!
-  trap 'stop_horlo' EXIT
   wait_for 30 main_window || fail "the window did not appear"
   WID=$(main_window)
   wait_for 10 is_active "$WID" || fail "the window was not activated"
@@ -50,3 +48,15 @@ client_area() {
   read -r left right < <(white_span "${w}x1+0+$((top + 3))" x)
   echo "$left $top $((right - left + 1)) $((bottom - top + 1))"
 }
+
+# Wine asks the window manager for the attention state on every flash, but
+# openbox does not grant it to a window whose application shows a modal box
+# (nor wmctrl's same request then): the blinking itself is checked by the
+# behaviour tests, through the calls, and here only that none is left after.
+ATTENTION_SHOWS_WHILE_BOX_OPEN=0
+# Without a sound server Wine chooses an audio driver of its own: that
+# scenario is the Linux output's.
+ALARM_WITHOUT_SOUND_SERVER=0
+# Wine's process ends later than a native one.
+EXIT_WAIT_SECONDS=8
+
