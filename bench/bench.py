@@ -139,10 +139,10 @@ class Table:
         return "\n".join(lines)
 
 
-def startup_and_memory(table):
+def measure_startups(programs, label):
+    """Time to map and memory 2 s later, the programs taken in turn each run
+    so that a slow spell of the machine falls on all of them alike."""
     results = {}
-    programs = [("Horlo", HORLO), ("baseline", BASELINE)]
-    programs += [(p[1], p) for p in PEERS if shutil.which(p[0][0])]
     for run in range(RUNS):
         for name, program in programs:
             pid, ms = start(program)
@@ -150,7 +150,14 @@ def startup_and_memory(table):
             rss, hwm = memory_kib(pid)
             stop(pid)
             results.setdefault(name, []).append((ms, rss, hwm))
-            log(f"start-up {name} run {run + 1}: {ms:.1f} ms, RSS {rss} KiB, high-water {hwm} KiB")
+            log(f"{label} {name} run {run + 1}: {ms:.1f} ms, RSS {rss} KiB, high-water {hwm} KiB")
+    return results
+
+
+def startup_and_memory(table):
+    programs = [("Horlo", HORLO), ("baseline", BASELINE)]
+    programs += [(p[1], p) for p in PEERS if shutil.which(p[0][0])]
+    results = measure_startups(programs, "start-up")
     h, b = results["Horlo"], results["baseline"]
     col = lambda rows, i: [r[i] for r in rows]
     table.add("start-up: exec to map", "ms", col(h, 0), col(b, 0), "within 1.10x")
@@ -254,19 +261,11 @@ def windows_rows(table):
     wine_run = os.path.join(build, "wine-run")
     programs = {"Horlo": ([wine_run, f"{WINDOWS_BIN}/horlo.exe"], "Horlo"),
                 "baseline": ([wine_run, f"{WINDOWS_BIN}/bench_win32_baseline.exe"], "Baseline")}
-    results = {}
     try:
         for program in programs.values():
             pid, _ = start(program)
             stop(pid)
-        for run in range(RUNS):
-            for name, program in programs.items():
-                pid, ms = start(program)
-                time.sleep(2)
-                rss, hwm = memory_kib(pid)
-                stop(pid)
-                results.setdefault(name, []).append((ms, rss, hwm))
-                log(f"Windows start-up {name} run {run + 1}: {ms:.1f} ms, RSS {rss} KiB")
+        results = measure_startups(list(programs.items()), "Windows start-up")
     finally:
         subprocess.run([wineserver, "-k"], env=env)
     h, b = results["Horlo"], results["baseline"]
