@@ -15,20 +15,20 @@ enum class ControlId { Form, Label1, Label2, Label3, Line1, Image1, Text1, Label
 
 enum class ControlKind { Label, Line, ImageBox, TextBox, PushButton, CheckBox };
 
-struct FontSpec {
+struct FontFace {
     const char* family;  // nullptr: the window's default font
     double points;
     bool bold;
     bool underline;
 };
 
-struct ControlSpec {
+struct ControlRow {
     ControlId id;
     const char* name;
     ControlKind kind;
     const char* text;
     int left, top, width, height;  // twips from the client area's top-left corner
-    FontSpec font;
+    FontFace font;
     int focusOrder;                // -1: takes no focus
 };
 
@@ -51,10 +51,10 @@ inline constexpr int kLineThicknessPixels = 3;
 // Label5's link colour before the load step gives it its own.
 inline constexpr Colour kLinkColourAtCreation = 0x00C00000;
 
-inline constexpr FontSpec kStatusFont{"Tahoma", 15.75, false, false};
-inline constexpr FontSpec kNoFont{nullptr, 0, false, false};
+inline constexpr FontFace kStatusFont{"Tahoma", 15.75, false, false};
+inline constexpr FontFace kNoFont{nullptr, 0, false, false};
 
-inline constexpr std::array<ControlSpec, 11> kControls{{
+inline constexpr std::array<ControlRow, 11> kControls{{
     {ControlId::Label1, "Label1", ControlKind::Label, "Label1", 120, 120, 900, 375, kStatusFont, 2},
     {ControlId::Label2, "Label2", ControlKind::Label, "Label2", 120, 600, 900, 375, kStatusFont, 3},
     {ControlId::Label3, "Label3", ControlKind::Label, "Left:", 120, 1080, 630, 615, kStatusFont, 4},
@@ -69,11 +69,11 @@ inline constexpr std::array<ControlSpec, 11> kControls{{
 }};
 
 // The definition entry of a control; every control but Form has one.
-constexpr const ControlSpec& SpecOf(ControlId id)
+constexpr const ControlRow& RowOf(ControlId id)
 {
-    for (const ControlSpec& spec : kControls)
-        if (spec.id == id)
-            return spec;
+    for (const ControlRow& row : kControls)
+        if (row.id == id)
+            return row;
     return kControls[0];
 }
 

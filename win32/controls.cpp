@@ -17,7 +17,7 @@ namespace {
 constexpr int kFirstCommandId = 100;
 
 // The default font of the window, for controls that name none.
-constexpr FontSpec kWindowDefaultFont{"MS Sans Serif", 8.25, false, false};
+constexpr FontFace kWindowDefaultFont{"MS Sans Serif", 8.25, false, false};
 
 struct Kind {
     const wchar_t* windowClass;
@@ -51,9 +51,9 @@ std::wstring Widen(const char* text)
     return wide;
 }
 
-HFONT CreateFontFor(const FontSpec& spec, UINT dpi)
+HFONT CreateFontFor(const FontFace& wanted, UINT dpi)
 {
-    const FontSpec& font = spec.family ? spec : kWindowDefaultFont;
+    const FontFace& font = wanted.family ? wanted : kWindowDefaultFont;
     const int height = -static_cast<int>(std::lround(font.points * dpi / 72.0));
     return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE,
                        ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -81,28 +81,28 @@ std::size_t Controls::IndexOf(ControlId id)
 
 void Controls::Create(HWND parent)
 {
-    std::vector<const ControlSpec*> inFocusOrder;
-    for (const ControlSpec& spec : kControls)
-        inFocusOrder.push_back(&spec);
+    std::vector<const ControlRow*> inFocusOrder;
+    for (const ControlRow& row : kControls)
+        inFocusOrder.push_back(&row);
     // The Tab key follows the order of creation; what takes no focus last.
-    std::stable_sort(inFocusOrder.begin(), inFocusOrder.end(), [](const ControlSpec* a, const ControlSpec* b) {
+    std::stable_sort(inFocusOrder.begin(), inFocusOrder.end(), [](const ControlRow* a, const ControlRow* b) {
         const int left = a->focusOrder < 0 ? 1000 : a->focusOrder;
         const int right = b->focusOrder < 0 ? 1000 : b->focusOrder;
         return left < right;
     });
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    for (const ControlSpec* spec : inFocusOrder) {
-        const Kind kind = KindOf(spec->kind);
+    for (const ControlRow* row : inFocusOrder) {
+        const Kind kind = KindOf(row->kind);
         if (!kind.windowClass)
             continue;
-        const int command = CommandOf(spec->id);
-        HWND child = CreateWindowExW(0, kind.windowClass, Widen(spec->text).c_str(),
+        const int command = CommandOf(row->id);
+        HWND child = CreateWindowExW(0, kind.windowClass, Widen(row->text).c_str(),
                                      WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(command)), instance, nullptr);
-        handles_[IndexOf(spec->id)] = child;
-        if (spec->kind == ControlKind::TextBox)
+        handles_[IndexOf(row->id)] = child;
+        if (row->kind == ControlKind::TextBox)
             MakeEntryBox(child);
-        else if (spec->kind == ControlKind::PushButton)
+        else if (row->kind == ControlKind::PushButton)
             MakeOkButton(child);
     }
 }
@@ -114,19 +114,19 @@ void Controls::Place(UINT dpi)
         HWND child = handles_[i];
         if (!child)
             continue;
-        const ControlSpec& spec = kControls[i];
+        const ControlRow& row = kControls[i];
         HFONT old = fonts_[i];
-        fonts_[i] = CreateFontFor(spec.font, dpi);
+        fonts_[i] = CreateFontFor(row.font, dpi);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), FALSE);
         if (old)
             DeleteObject(old);
-        SetWindowPos(child, nullptr, PixelsFromTwips(spec.left, dpi), PixelsFromTwips(spec.top, dpi),
-                     PixelsFromTwips(spec.width, dpi), PixelsFromTwips(spec.height, dpi),
+        SetWindowPos(child, nullptr, PixelsFromTwips(row.left, dpi), PixelsFromTwips(row.top, dpi),
+                     PixelsFromTwips(row.width, dpi), PixelsFromTwips(row.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
         // Labels fit their text from the start; the definition's size is
         // only where they begin.
-        if (spec.kind == ControlKind::Label)
-            FitLabel(spec.id);
+        if (row.kind == ControlKind::Label)
+            FitLabel(row.id);
         InvalidateRect(child, nullptr, TRUE);
     }
 }
@@ -143,9 +143,9 @@ ControlId Controls::FromHandle(HWND child) const
 
 ControlId Controls::FromCommand(int commandId) const
 {
-    for (const ControlSpec& spec : kControls)
-        if (CommandOf(spec.id) == commandId && Handle(spec.id))
-            return spec.id;
+    for (const ControlRow& row : kControls)
+        if (CommandOf(row.id) == commandId && Handle(row.id))
+            return row.id;
     return ControlId::Form;
 }
 
@@ -157,7 +157,7 @@ void Controls::SetText(ControlId id, const std::wstring& text)
     if (!child)
         return;
     SetWindowTextW(child, text.c_str());
-    if (SpecOf(id).kind == ControlKind::Label)
+    if (RowOf(id).kind == ControlKind::Label)
         FitLabel(id);
 }
 
@@ -192,7 +192,7 @@ void Controls::FitLabel(ControlId id)
 
 RECT Controls::LineRect() const
 {
-    const ControlSpec& line = SpecOf(ControlId::Line1);
+    const ControlRow& line = RowOf(ControlId::Line1);
     const int top = PixelsFromTwips(line.top, dpi_);
     const int thickness = MulDiv(kLineThicknessPixels, static_cast<int>(dpi_), 96);
     // A thick line is centred on its position.
@@ -202,7 +202,7 @@ RECT Controls::LineRect() const
 
 POINT Controls::ImageBoxCorner() const
 {
-    const ControlSpec& image = SpecOf(ControlId::Image1);
+    const ControlRow& image = RowOf(ControlId::Image1);
     return {PixelsFromTwips(image.left, dpi_), PixelsFromTwips(image.top, dpi_)};
 }
 

@@ -224,7 +224,7 @@ void FormWindow::OnCommand(int commandId, WORD notification)
     const ControlId control = controls_.FromCommand(commandId);
     if (control == ControlId::Form)
         return;
-    switch (SpecOf(control).kind) {
+    switch (RowOf(control).kind) {
     case ControlKind::Label:
         if (notification == STN_CLICKED)
             form_.OnClick(control);
@@ -256,7 +256,7 @@ HBRUSH FormWindow::ControlBackground(HDC dc, HWND child)
     const HBRUSH windowBrush = formBack ? formBack : GetSysColorBrush(COLOR_BTNFACE);
     if (own.hasFore)
         SetTextColor(dc, own.fore);
-    if (SpecOf(control).kind == ControlKind::Label) {
+    if (RowOf(control).kind == ControlKind::Label) {
         // Labels are transparent: the window's background shows through.
         SetBkMode(dc, TRANSPARENT);
         return windowBrush;
@@ -337,8 +337,8 @@ void FormWindow::SetBackColour(ControlId control, Colour colour)
     colours.back = CreateSolidBrush(colour);
     InvalidateRect(window_, nullptr, TRUE);
     // The labels show the window's background through.
-    for (const ControlSpec& spec : kControls)
-        if (HWND child = controls_.Handle(spec.id))
+    for (const ControlRow& row : kControls)
+        if (HWND child = controls_.Handle(row.id))
             InvalidateRect(child, nullptr, TRUE);
 }
 

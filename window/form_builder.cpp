@@ -53,23 +53,23 @@ void SetInitialText(QWidget*, const QString&) {}
 template <typename Widget>
 Widget* Build(QWidget* form, ControlId id)
 {
-    const ControlSpec& spec = SpecOf(id);
-    Q_ASSERT(Shows<Widget>(spec.kind));
+    const ControlRow& row = RowOf(id);
+    Q_ASSERT(Shows<Widget>(row.kind));
     auto* widget = new Widget(form);
-    widget->setObjectName(QString::fromUtf8(spec.name));
-    SetInitialText(widget, QString::fromUtf8(spec.text));
-    widget->setFont(ResolveFont(spec.font, form->font()));
-    if (spec.kind == ControlKind::Line) {
+    widget->setObjectName(QString::fromUtf8(row.name));
+    SetInitialText(widget, QString::fromUtf8(row.text));
+    widget->setFont(ResolveFont(row.font, form->font()));
+    if (row.kind == ControlKind::Line) {
         // A rule of set thickness centred on its line, running on past
         // the right edge, where the window cuts it off.
-        const int y = TwipsToPixels(spec.top) - kLineThicknessPixels / 2;
-        widget->setGeometry(TwipsToPixels(spec.left), y, TwipsToPixels(spec.width), kLineThicknessPixels);
+        const int y = TwipsToPixels(row.top) - kLineThicknessPixels / 2;
+        widget->setGeometry(TwipsToPixels(row.left), y, TwipsToPixels(row.width), kLineThicknessPixels);
     } else {
-        widget->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        widget->setGeometry(TwipsToPixels(row.left, row.top, row.width, row.height));
     }
-    if (spec.kind == ControlKind::Label)
+    if (row.kind == ControlKind::Label)
         widget->adjustSize();
-    if (spec.focusOrder < 0)
+    if (row.focusOrder < 0)
         widget->setFocusPolicy(Qt::NoFocus);
     return widget;
 }
@@ -77,10 +77,10 @@ Widget* Build(QWidget* form, ControlId id)
 void ChainFocus(const FormControls& controls)
 {
     std::map<int, QWidget*> chain;
-    for (const ControlSpec& spec : kControls) {
-        QWidget* widget = controls.Widget(spec.id);
-        if (spec.focusOrder >= 0 && widget->focusPolicy() != Qt::NoFocus)
-            chain[spec.focusOrder] = widget;
+    for (const ControlRow& row : kControls) {
+        QWidget* widget = controls.Widget(row.id);
+        if (row.focusOrder >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            chain[row.focusOrder] = widget;
     }
     QWidget* previous = nullptr;
     for (const auto& [order, widget] : chain) {
@@ -130,7 +130,7 @@ QRect TwipsToPixels(int left, int top, int width, int height)
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
-QFont ResolveFont(const FontSpec& wanted, const QFont& windowFont)
+QFont ResolveFont(const FontFace& wanted, const QFont& windowFont)
 {
     if (!wanted.family)
         return windowFont;

@@ -42,7 +42,7 @@ QRect TwipsToPixels(int left, int top, int width, int height);
 
 // The font of a definition entry; Tahoma where installed or shipped by the
 // system's Wine fonts, and the system's sans serif for "System".
-QFont ResolveFont(const FontSpec& wanted, const QFont& windowFont);
+QFont ResolveFont(const FontFace& wanted, const QFont& windowFont);
 
 // Creates every control of the definition on the form, placed and sized,
 // with its text and font, and chains the keyboard focus in the

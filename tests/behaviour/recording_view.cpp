@@ -7,7 +7,7 @@ namespace horlo::test {
 
 std::string NameOf(ControlId control)
 {
-    return control == ControlId::Form ? "Form" : SpecOf(control).name;
+    return control == ControlId::Form ? "Form" : RowOf(control).name;
 }
 
 std::string NameOf(Ticker ticker)
