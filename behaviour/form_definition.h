@@ -5,6 +5,7 @@
 // its own toolkit.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace horlo {
@@ -68,14 +69,21 @@ inline constexpr std::array<ControlRow, 11> kControls{{
     {ControlId::Check1, "Check1", ControlKind::CheckBox, "On top", 2040, 2520, 1095, 255, {"Tahoma", 9, true, false}, 6},
 }};
 
-// The definition entry of a control; every control but Form has one.
-constexpr const ControlRow& RowOf(ControlId id)
+// Where a control's row stands in kControls: the rows follow ControlId's
+// order, Form aside. Form, which has no row, gets the first.
+constexpr std::size_t RowIndexOf(ControlId id)
 {
-    for (const ControlRow& row : kControls)
-        if (row.id == id)
-            return row;
-    return kControls[0];
+    return id == ControlId::Form ? 0 : static_cast<std::size_t>(id) - 1;
 }
+static_assert([] {
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        if (RowIndexOf(kControls[i].id) != i)
+            return false;
+    return true;
+}(), "kControls must list the controls in ControlId's order");
+
+// The definition entry of a control; every control but Form has one.
+constexpr const ControlRow& RowOf(ControlId id) { return kControls[RowIndexOf(id)]; }
 
 // The three tickers and their intervals in the definition; 0 gives no ticks.
 enum class Ticker { Countdown, Clock, Flash };

@@ -71,14 +71,6 @@ Controls::~Controls()
             DeleteObject(font);
 }
 
-std::size_t Controls::IndexOf(ControlId id)
-{
-    for (std::size_t i = 0; i < kControls.size(); ++i)
-        if (kControls[i].id == id)
-            return i;
-    return 0;
-}
-
 void Controls::Create(HWND parent)
 {
     std::vector<const ControlRow*> inFocusOrder;
@@ -99,7 +91,7 @@ void Controls::Create(HWND parent)
         HWND child = CreateWindowExW(0, kind.windowClass, Widen(row->text).c_str(),
                                      WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(command)), instance, nullptr);
-        handles_[IndexOf(row->id)] = child;
+        handles_[RowIndexOf(row->id)] = child;
         if (row->kind == ControlKind::TextBox)
             MakeEntryBox(child);
         else if (row->kind == ControlKind::PushButton)
@@ -131,7 +123,7 @@ void Controls::Place(UINT dpi)
     }
 }
 
-HWND Controls::Handle(ControlId id) const { return id == ControlId::Form ? nullptr : handles_[IndexOf(id)]; }
+HWND Controls::Handle(ControlId id) const { return id == ControlId::Form ? nullptr : handles_[RowIndexOf(id)]; }
 
 ControlId Controls::FromHandle(HWND child) const
 {
@@ -176,7 +168,7 @@ void Controls::FitLabel(ControlId id)
     HWND label = Handle(id);
     const std::wstring text = Text(id);
     HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, fonts_[IndexOf(id)]);
+    HGDIOBJ old = SelectObject(dc, fonts_[RowIndexOf(id)]);
     RECT fit{0, 0, 0, 0};
     // An empty label keeps the height of one line.
     DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &fit, DT_CALCRECT | DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);

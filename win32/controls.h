@@ -45,7 +45,6 @@ public:
 
 private:
     void FitLabel(ControlId id);
-    static std::size_t IndexOf(ControlId id);
 
     std::array<HWND, kControls.size()> handles_{};
     std::array<HFONT, kControls.size()> fonts_{};

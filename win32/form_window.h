@@ -72,7 +72,7 @@ private:
     HICON smallIcon_ = nullptr;
     bool showsIcon_ = false;
     HWND lastFocus_ = nullptr;
-    std::array<ControlColours, 12> colours_{};  // by ControlId, Form first
+    std::array<ControlColours, kControls.size() + 1> colours_{};  // by ControlId, Form first
 };
 
 }  // namespace horlo
