@@ -8,6 +8,7 @@
 
 #include "win32/entry_box.h"
 #include "win32/ok_button.h"
+#include "win32/utf8.h"
 
 namespace horlo {
 namespace {
@@ -43,21 +44,13 @@ Kind KindOf(ControlKind kind)
     return {nullptr, 0};
 }
 
-std::wstring Widen(const char* text)
-{
-    std::wstring wide;
-    for (; *text; ++text)
-        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*text)));
-    return wide;
-}
-
 HFONT CreateFontFor(const FontFace& wanted, UINT dpi)
 {
     const FontFace& font = wanted.family ? wanted : kWindowDefaultFont;
     const int height = -static_cast<int>(std::lround(font.points * dpi / 72.0));
     return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE,
                        ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, Widen(font.family).c_str());
+                       DEFAULT_PITCH | FF_DONTCARE, FromUtf8(font.family).c_str());
 }
 
 }  // namespace
@@ -88,7 +81,7 @@ void Controls::Create(HWND parent)
         if (!kind.windowClass)
             continue;
         const int command = CommandOf(row->id);
-        HWND child = CreateWindowExW(0, kind.windowClass, Widen(row->text).c_str(),
+        HWND child = CreateWindowExW(0, kind.windowClass, FromUtf8(row->text).c_str(),
                                      WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(command)), instance, nullptr);
         handles_[RowIndexOf(row->id)] = child;

@@ -9,6 +9,7 @@
 #include "win32/message_box.h"
 #include "win32/ok_button.h"
 #include "win32/resource_ids.h"
+#include "win32/utf8.h"
 
 namespace horlo {
 namespace {
@@ -22,28 +23,6 @@ constexpr DWORD kFrameExStyle = 0;
 constexpr UINT kTickersWake = WM_APP + 1;
 // The window's icon is drawn at its natural size.
 constexpr int kIconSize = 32;
-
-std::wstring FromUtf8(std::string_view text)
-{
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string ToUtf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr,
-                        nullptr);
-    return narrow;
-}
 
 }  // namespace
 
@@ -84,8 +63,9 @@ int FormWindow::Run()
     windowClass.lpszClassName = kWindowClass;
     RegisterClassExW(&windowClass);
 
-    window_ = CreateWindowExW(kFrameExStyle, kWindowClass, L"Horlo", kFrameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
+    window_ = CreateWindowExW(kFrameExStyle, kWindowClass, FromUtf8(kWindowCaption).c_str(), kFrameStyle,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                              instance_, this);
     if (!window_)
         return 1;
     controls_.Create(window_);

@@ -1,6 +1,6 @@
 #include "win32/message_box.h"
 
-#include <string>
+#include "win32/utf8.h"
 
 namespace horlo {
 
@@ -13,7 +13,7 @@ void ShowMessageBox(HWND owner, std::string_view text, BoxIcon icon, std::string
         flags |= MB_ICONINFORMATION;
     // The box runs its own message loop, which still delivers the tickers'
     // wake messages to the window.
-    MessageBoxA(owner, std::string(text).c_str(), std::string(title).c_str(), flags);
+    MessageBoxW(owner, FromUtf8(text).c_str(), FromUtf8(title).c_str(), flags);
 }
 
 }  // namespace horlo
