@@ -111,7 +111,13 @@ void Tickers::DeliverDue(const std::function<void(Ticker)>& onTick)
         ScheduleClock();
         onTick(Ticker::Clock);
     }
-    flash_.schedule.DeliverDue(BootClockMilliseconds(), [&] { onTick(Ticker::Flash); });
+    // A flash only turns the caption over: after a stall one flash stands
+    // for all that were missed, as a plain timer gives on Linux, rather
+    // than a burst of them. The phase is kept.
+    bool flashDue = false;
+    flash_.schedule.DeliverDue(BootClockMilliseconds(), [&] { flashDue = true; });
+    if (flashDue)
+        onTick(Ticker::Flash);
     Rearm();
 }
 

@@ -4,8 +4,8 @@
 // message to the window, so ticks arrive on the window's thread, also while
 // a message box runs its own loop. On the wake message the window calls
 // DeliverDue, which decides on the boot clock which ticks are due: the
-// countdown and flash tickers catch up on missed intervals, the clock
-// ticker follows the wall clock's seconds.
+// countdown ticker catches up on missed intervals, the flash ticker gives
+// one flash for them, the clock ticker follows the wall clock's seconds.
 
 #include <windows.h>
 
