@@ -1,10 +1,10 @@
 // Renders the SVG icon to a PNG of the given square size, so the raster
 // icons always follow the one source drawing.
 #include <QCoreApplication>
-#include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+
+#include "resources/render_svg.h"
 
 int main(int argc, char** argv)
 {
@@ -17,11 +17,5 @@ int main(int argc, char** argv)
     const int size = QByteArray(argv[2]).toInt();
     if (!renderer.isValid() || size <= 0)
         return 1;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    return image.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    return horlo::RenderSquare(renderer, size).save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
 }

@@ -6,12 +6,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+
+#include "resources/render_svg.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ void Put(Bytes& out, std::uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-QImage Render(QSvgRenderer& drawing, int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawing.render(&painter);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // Pixels at least half covered are shown; the mask hides the others.
@@ -102,7 +92,7 @@ int main(int argc, char** argv)
     const int sizes[] = {32, 16};
     std::vector<Bytes> images;
     for (int size : sizes)
-        images.push_back(IconImage(Render(drawing, size)));
+        images.push_back(IconImage(horlo::RenderSquare(drawing, size).convertToFormat(QImage::Format_ARGB32)));
 
     Bytes out;
     Put(out, 0, 2);  // reserved
