@@ -122,7 +122,7 @@ client_pixel() {
   import -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- 2>/dev/null \
     | sed -n '2s/^[^(]*(\([0-9]*\).*/\1/p'
 }
-# White at ALPHA/255 over black shows as ALPHA; within TOLERANCE levels.
+# White at ALPHA/255 over black shows as ALPHA, give or take 15 levels.
 pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - $3)) -le 15 ] && [ $(($3 - v)) -le 15 ]; }
 
 # What the front end under test can show; a front end's own file (named by

@@ -38,7 +38,9 @@ done
 desktop-file-validate "$root/usr/share/applications/org.example.Horlo.desktop" || fail "launcher entry invalid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Horlo.metainfo.xml" >/dev/null \
   || fail "metainfo invalid"
-zcat "$root/usr/share/man/man1/horlo.1.gz" | grep -q '^\.TH HORLO 1' || fail "man page"
+# Read whole first: grep -q would leave zcat writing into a closed pipe.
+man_page=$(zcat "$root/usr/share/man/man1/horlo.1.gz")
+grep -q '^\.TH HORLO 1' <<<"$man_page" || fail "man page"
 [ "$(file -b --mime-type "$root/usr/share/icons/hicolor/32x32/apps/horlo.png")" = image/png ] || fail "icon"
 
 # The packaged program, as a launcher would start it.

@@ -10,9 +10,8 @@ if [ -z "${HORLO_PRIVATE_BUS:-}" ]; then
 fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill $launcher 2>/dev/null || true' EXIT
+on_exit 'kill $launcher 2>/dev/null || true'
 sleep 1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 start_horlo
-trap 'stop_horlo; kill $launcher 2>/dev/null || true' EXIT
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$WID"

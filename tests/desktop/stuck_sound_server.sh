@@ -17,13 +17,12 @@ done
 note "sound server: pid $server"
 # Whatever fails, the server runs again for the tests after this one.
 resume_server() { kill -CONT "$server" 2>/dev/null || true; }
-trap 'resume_server' EXIT
-start() { start_horlo; trap 'resume_server; stop_horlo' EXIT; }
+on_exit resume_server
 
 # The clock line, seconds included.
 clock_line() { import -window "$WID" -crop 200x24+8+8 +repage "$ARTIFACTS/$1" 2>/dev/null; md5sum < "$ARTIFACTS/$1"; }
 
-start
+start_horlo
 retype 0.0003
 xdotool key Return
 wait_for 10 time_up_box || fail "no Time Up! box at the first alarm"
@@ -56,7 +55,7 @@ wait "$pid" 2>/dev/null || true
 HORLO_PID=""
 
 # Auto quit, with the server still stopped.
-start
+start_horlo
 click_at 64 176      # Auto quit
 click_at 80 148      # back into the entry box
 retype 0.0003        # 1.08 s

@@ -19,10 +19,9 @@ translucent_on_screen=${compositor:+yes}
 # A black window behind Horlo, for the pixels to blend with.
 xlogo -bg black -fg black -geometry 600x500+340+262 &
 backdrop=$!
-trap 'kill $backdrop 2>/dev/null || true' EXIT
+on_exit 'kill $backdrop 2>/dev/null || true'
 wait_for 5 xdotool search --onlyvisible --pid "$backdrop" --name . || fail "no backdrop window"
 start_horlo
-trap 'stop_horlo; kill $backdrop 2>/dev/null || true' EXIT
 
 # Fixed size, against a maximise request (as wmctrl sends it) and a resize.
 wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz

@@ -8,11 +8,10 @@ cleanup() {
   stop_horlo
   "$HORLO_WINE_RUN" reg delete "$desktop_key" /v LogPixels /f >/dev/null 2>&1 || true
 }
-trap cleanup EXIT
+on_exit cleanup
 "$HORLO_WINE_RUN" reg add "$desktop_key" /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
 
 start_horlo
-trap cleanup EXIT
 read -r x y w h < <(geometry)
 screenshot horlo-windows-192dpi.png "$WID"
 read -r left top cw ch < <(client_area "$ARTIFACTS/horlo-windows-192dpi.png" "$w" "$h")
