@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Typing a length and pressing Enter, as a user does: a rejected entry gets
-# the "Error!" box and the focus comes back to the entry; a short countdown
-# ends in "Time Up!" on time while the window demands attention, and
-# closing the box ends the flashing.
+# Typing a length and pressing Enter, as a user does: whatever rejected
+# entry was typed gets the "Error!" box and the focus comes back to the
+# entry; a short countdown ends in "Time Up!" on time while the window
+# demands attention, and closing the box ends the flashing.
 source "$(dirname "$0")/lib.sh"
 start_horlo
 
@@ -14,6 +14,18 @@ wait_for 5 is_active "$(box_named 'Error!')" || fail "the Error! box has no focu
 xdotool key Return
 wait_for 5 no_box_named 'Error!' || fail "the Error! box did not close"
 wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
+
+# Whatever else a user types or pastes that is no length gets the same box
+# and nothing else: empty, not a number, past a double's range, out of range.
+too_long=$(printf '9%.0s' $(seq 310))
+for entry in '' nan 1e309 -1 50 "$too_long"; do
+  retype "$entry"
+  xdotool key Return
+  wait_for 5 box_named 'Error!' || fail "no Error! box after '${entry:0:12}'"
+  xdotool key Return
+  wait_for 5 no_box_named 'Error!' || fail "the Error! box did not close after '${entry:0:12}'"
+  wait_for 5 is_active "$WID" || fail "no focus back after '${entry:0:12}'"
+done
 
 # Typing now goes into the entry box again: 0.0005 h is 1.8 s, alarm at tick 2.
 elapsed_ms=$(ms_until_time_up 0.0005 KP_Enter)

@@ -53,7 +53,8 @@ on_exit stop_horlo
 # Replaces the entry box's text, as a user selecting all and typing does.
 retype() {
   xdotool key --clearmodifiers ctrl+a BackSpace
-  xdotool type --delay 10 "$1"
+  # From standard input, so that a text like "-1" is no option to xdotool.
+  [ -z "$1" ] || printf %s "$1" | xdotool type --delay 10 --file -
 }
 
 # Types LENGTH, presses KEY and prints the milliseconds until "Time Up!"
