@@ -1,3 +1,8 @@
+// SPDX-License-Identifier: MIT
+// The window's events and the rules that are neither effects nor the
+// alarm: the load step, the OK flow, the countdown step, the clock line
+// and the help box.
+
 #include "behaviour/form1.h"
 
 #include "countdown/status_texts.h"
@@ -7,6 +12,11 @@
 #endif
 
 namespace horlo {
+
+Form1::Form1(FormView& view, TickerHost& host)
+    : view_(view), tickers_(host, [this](Ticker ticker) { OnTick(ticker); })
+{
+}
 
 void Form1::OnLoad() { LoadStep(); }
 
@@ -20,10 +30,13 @@ void Form1::OnActivate()
     CaptureFlashTarget();
 }
 
-void Form1::OnClick(ControlId control)
+void Form1::OnClick(ClickTarget target)
 {
-    switch (control) {
-    case ControlId::Form:
+    if (target.IsBackground()) {
+        StepOpacity();
+        return;
+    }
+    switch (*target.Control()) {
     case ControlId::Label1:
     case ControlId::Label2:
     case ControlId::Label3:
@@ -44,12 +57,30 @@ void Form1::OnClick(ControlId control)
     }
 }
 
-void Form1::OnDoubleClick(ControlId control)
+void Form1::OnDoubleClick(ClickTarget target)
 {
     // Elsewhere the pair's first click has done all there is to do.
-    if (control == ControlId::Text1)
+    if (target == ClickTarget(ControlId::Text1))
         view_.SetText(ControlId::Text1, "");
 }
+
+void Form1::OnPointerPress(ClickTarget where) { pressed_ = where; }
+
+void Form1::OnPointerRelease(ClickTarget pressed, bool overIt)
+{
+    const bool click = overIt && pressed_ == pressed;
+    pressed_.reset();
+    if (click)
+        OnClick(pressed);
+}
+
+void Form1::OnPointerDoublePress(ClickTarget where)
+{
+    pressed_.reset();
+    OnDoubleClick(where);
+}
+
+void Form1::OnWake() { tickers_.Wake(); }
 
 void Form1::OnKeyDown(ControlId control, int keyCode)
 {
@@ -78,13 +109,13 @@ void Form1::LoadStep()
     AlphaDu = 150;
     ApplyOpacity();
     view_.ShowWindowIcon(ControlId::Image1);
-    view_.SwitchTicker(Ticker::Countdown, false);
-    view_.SwitchTicker(Ticker::Flash, false);
-    view_.SetTickerInterval(Ticker::Flash, 500);
+    tickers_.Switch(Ticker::Countdown, false);
+    tickers_.Switch(Ticker::Flash, false);
+    tickers_.SetInterval(Ticker::Flash, 500);
     ShowClockLine();
     view_.SetText(ControlId::Label2, kStartLineAtLoad);
     view_.SetForeColour(ControlId::Label5, Rgb(0, 0, 255));
-    view_.SetBackColour(ControlId::Form, Rgb(255, 255, 255));
+    view_.SetWindowBackColour(Rgb(255, 255, 255));
     view_.SetBackColour(ControlId::Check1, Rgb(255, 255, 255));
     view_.SetBackColour(ControlId::Check2, Rgb(255, 255, 255));
     view_.SetForeColour(ControlId::Line1, Rgb(150, 150, 150));
@@ -97,8 +128,9 @@ void Form1::LoadStep()
 void Form1::OkFlow()
 {
     if (StartCountdown(Countdown, view_.EntryText()) == StartResult::Accepted) {
-        view_.SwitchTicker(Ticker::Countdown, true);
+        tickers_.Switch(Ticker::Countdown, true);
         view_.SetText(ControlId::Label2, StartLine(view_.Now()));
+        view_.PrepareChime();
         return;
     }
     view_.ShowMessageBox("The time you set was uncorrect!", BoxIcon::Exclamation, "Error!");

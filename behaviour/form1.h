@@ -1,13 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Horlo's one window as behaviour: what each of its events does and in which
 // order, on whichever toolkit shows it. It owns the countdown, the opacity
-// level and the flash target for the window's whole life, and reaches the
-// screen, the tickers and the sound only through its FormView.
+// level, the flash target and the tickers for the window's whole life, and
+// reaches the screen, the clocks and the sound only through its FormView
+// and TickerHost.
 
 #include <cstdint>
+#include <optional>
 
 #include "behaviour/form_definition.h"
 #include "behaviour/form_view.h"
+#include "behaviour/ticker_set.h"
 #include "countdown/engine.h"
 
 namespace horlo {
@@ -15,9 +19,25 @@ namespace horlo {
 // The key code of Enter, main or keypad.
 inline constexpr int kEnterKeyCode = 13;
 
-class Form1 {
+// What a click lands on: one of the controls, or the window's own
+// background.
+class ClickTarget final {
 public:
-    explicit Form1(FormView& view) : view_(view) {}
+    constexpr ClickTarget(ControlId control) : control_(control) {}  // NOLINT(google-explicit-constructor)
+    static constexpr ClickTarget Background() { return ClickTarget(); }
+    constexpr bool IsBackground() const { return !control_.has_value(); }
+    // The control; none for the background.
+    constexpr std::optional<ControlId> Control() const { return control_; }
+    constexpr bool operator==(const ClickTarget&) const = default;
+
+private:
+    constexpr ClickTarget() = default;
+    std::optional<ControlId> control_;
+};
+
+class Form1 final {
+public:
+    Form1(FormView& view, TickerHost& host);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -27,22 +47,27 @@ public:
     std::int16_t AlphaDu = 0;
 
     NativeHandle FlashTarget() const { return FlashHwnd; }
+    const TickerSet& Tickers() const { return tickers_; }
 
-    // The window's events, as its toolkit raises them. A double-click comes
-    // as a click followed by a double-click.
+    // The window's events, as its toolkit raises them.
     void OnLoad();
     void OnActivate();
-    void OnClick(ControlId control);
-    void OnDoubleClick(ControlId control);
+    // A click: a push button's or a check box's own (by mouse or key), or
+    // one that the pointer events below made on a label or the background.
+    void OnClick(ClickTarget target);
+    void OnDoubleClick(ClickTarget target);
     void OnKeyDown(ControlId control, int keyCode);
+    // The pointer's primary button on a label, the entry box or the
+    // window's background. A press and its release over the same place
+    // (for the background: inside the window's client area) make a click;
+    // the second press of a double-click makes a double-click, and its
+    // release no click. A release elsewhere clicks nothing.
+    void OnPointerPress(ClickTarget where);
+    void OnPointerRelease(ClickTarget pressed, bool overIt);
+    void OnPointerDoublePress(ClickTarget where);
+    // The ticker host's wake-up; it delivers the ticks that are due.
+    void OnWake();
     void OnTick(Ticker ticker);
-
-    // Behaviour (form1.cpp).
-    void LoadStep();
-    void OkFlow();
-    void CountdownStep();
-    void ShowClockLine();
-    void ShowHelpBox();
 
     // Translucency and stacking (window_effects.cpp).
     void ApplyOpacity();
@@ -51,14 +76,22 @@ public:
 
     // The alarm (time_up_alarm.cpp).
     void CaptureFlashTarget();
-    void Flash();
     void PlaySound();
     void TimeUp();
 
 private:
+    void LoadStep();
+    void OkFlow();
+    void CountdownStep();
+    void ShowClockLine();
+    void ShowHelpBox();
+    void Flash();
+
     FormView& view_;
+    TickerSet tickers_;
     NativeHandle FlashHwnd = 0;
     bool activated_ = false;
+    std::optional<ClickTarget> pressed_;
 };
 
 // The help box's text, four lines with an empty one after the second.

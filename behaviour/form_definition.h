@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's definition as data: its frame, its eleven controls with
-// their kinds, texts at creation, places and sizes in twips, fonts and
-// focus order, and its tickers. Each front end turns it into controls of
-// its own toolkit.
+// their kinds, texts at creation, places and sizes in twips, fonts, colours,
+// pointers and focus order, and its tickers. Each front end turns it into
+// controls of its own toolkit and draws nothing the table does not say.
 
 #include <array>
 #include <cstddef>
@@ -10,11 +11,30 @@
 
 namespace horlo {
 
-// Every control, and the window itself (Form) as the target of events on
-// its background.
-enum class ControlId { Form, Label1, Label2, Label3, Line1, Image1, Text1, Label4, Command1, Label5, Check2, Check1 };
+// The window's controls: exactly the rows of kControls, in their order.
+// The window's own background is no control (see ClickTarget in form1.h).
+enum class ControlId { Label1, Label2, Label3, Line1, Image1, Text1, Label4, Command1, Label5, Check2, Check1 };
+
+// Names for the controls where code reads better with the user's words.
+inline constexpr ControlId kClockLabel = ControlId::Label1;
+inline constexpr ControlId kStartLabel = ControlId::Label2;
+inline constexpr ControlId kTimeLeftLabel = ControlId::Label3;
+inline constexpr ControlId kRule = ControlId::Line1;
+inline constexpr ControlId kIconBox = ControlId::Image1;
+inline constexpr ControlId kEntryBox = ControlId::Text1;
+inline constexpr ControlId kUnitLabel = ControlId::Label4;
+inline constexpr ControlId kOkButton = ControlId::Command1;
+inline constexpr ControlId kHelpLink = ControlId::Label5;
+inline constexpr ControlId kAutoQuitBox = ControlId::Check2;
+inline constexpr ControlId kOnTopBox = ControlId::Check1;
 
 enum class ControlKind { Label, Line, ImageBox, TextBox, PushButton, CheckBox };
+
+// Labels, the line and the image box never take the keyboard focus.
+constexpr bool TakesFocus(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::PushButton || kind == ControlKind::CheckBox;
+}
 
 struct FontFace {
     const char* family;  // nullptr: the window's default font
@@ -23,17 +43,9 @@ struct FontFace {
     bool underline;
 };
 
-struct ControlRow {
-    ControlId id;
-    const char* name;
-    ControlKind kind;
-    const char* text;
-    int left, top, width, height;  // twips from the client area's top-left corner
-    FontFace font;
-    int focusOrder;                // -1: takes no focus
-};
-
-// Colours as the window system's 0x00BBGGRR numbers.
+// Colours as the window system's 0x00BBGGRR numbers; with the top bit set,
+// the number of a system colour instead (0x80000000 + its index, as window
+// definitions write them), which follows the user's theme.
 using Colour = std::uint32_t;
 constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
@@ -43,38 +55,71 @@ constexpr std::uint8_t RedOf(Colour c) { return static_cast<std::uint8_t>(c); }
 constexpr std::uint8_t GreenOf(Colour c) { return static_cast<std::uint8_t>(c >> 8); }
 constexpr std::uint8_t BlueOf(Colour c) { return static_cast<std::uint8_t>(c >> 16); }
 
+enum class SystemColour { ActiveBorder = 10, ButtonFace = 15 };
+constexpr Colour ColourOf(SystemColour system) { return 0x80000000u | static_cast<Colour>(system); }
+constexpr bool IsSystemColour(Colour c) { return (c & 0x80000000u) != 0; }
+constexpr SystemColour SystemColourOf(Colour c) { return static_cast<SystemColour>(c & 0xFFu); }
+// The toolkit's own colour for a control of that kind.
+inline constexpr Colour kKindDefault = 0xFFFFFFFFu;
+
+// The mouse pointer over a control.
+enum class Pointer { Arrow, ArrowQuestion };
+
+struct ControlRow {
+    ControlId id;
+    const char* name;
+    ControlKind kind;
+    const char* text;
+    int left, top, width, height;  // twips from the client area's top-left corner
+    FontFace font;
+    Colour fore;                   // text colour; the line's colour
+    Colour back;                   // background; a push button's face
+    Pointer pointer;
+    int focusOrder;                // place in the window's focus order; see FocusChain
+};
+
 inline constexpr const char* kWindowCaption = "Horlo";
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 inline constexpr int kClientWidthTwips = 3180;
 inline constexpr int kClientHeightTwips = 2880;
 inline constexpr int kLineThicknessPixels = 3;
-// Label5's link colour before the load step gives it its own.
-inline constexpr Colour kLinkColourAtCreation = 0x00C00000;
+// The window's background before the load step gives it its own.
+inline constexpr Colour kWindowBackAtCreation = ColourOf(SystemColour::ButtonFace);
 
 inline constexpr FontFace kStatusFont{"Tahoma", 15.75, false, false};
+inline constexpr FontFace kBoxFont{"Tahoma", 9, true, false};
 inline constexpr FontFace kNoFont{nullptr, 0, false, false};
+inline constexpr Colour kWhite = 0x00FFFFFF;
 
 inline constexpr std::array<ControlRow, 11> kControls{{
-    {ControlId::Label1, "Label1", ControlKind::Label, "Label1", 120, 120, 900, 375, kStatusFont, 2},
-    {ControlId::Label2, "Label2", ControlKind::Label, "Label2", 120, 600, 900, 375, kStatusFont, 3},
-    {ControlId::Label3, "Label3", ControlKind::Label, "Left:", 120, 1080, 630, 615, kStatusFont, 4},
-    {ControlId::Line1, "Line1", ControlKind::Line, "", 0, 1920, 3240, 0, kNoFont, -1},
-    {ControlId::Image1, "Image1", ControlKind::ImageBox, "", 120, 2040, 855, 375, kNoFont, -1},
-    {ControlId::Text1, "Text1", ControlKind::TextBox, "0.001", 840, 2070, 735, 345, {"Tahoma", 10.5, false, false}, 0},
-    {ControlId::Label4, "Label4", ControlKind::Label, "Hour(s)", 1560, 2040, 945, 345, {"Tahoma", 14.25, false, false}, 5},
-    {ControlId::Command1, "Command1", ControlKind::PushButton, "OK", 2640, 2040, 495, 375, kNoFont, 1},
-    {ControlId::Label5, "Label5", ControlKind::Label, "Help!", 120, 2520, 510, 240, {"System", 9.75, true, true}, 7},
-    {ControlId::Check2, "Check2", ControlKind::CheckBox, "Auto quit", 840, 2520, 1215, 255, {"Tahoma", 9, true, false}, 8},
-    {ControlId::Check1, "Check1", ControlKind::CheckBox, "On top", 2040, 2520, 1095, 255, {"Tahoma", 9, true, false}, 6},
+    // id, name, kind, text, left, top, width, height, font, fore, back, pointer, focus order
+    {ControlId::Label1, "Label1", ControlKind::Label, "Label1", 120, 120, 900, 375, kStatusFont,
+     kKindDefault, kKindDefault, Pointer::Arrow, 2},
+    {ControlId::Label2, "Label2", ControlKind::Label, "Label2", 120, 600, 900, 375, kStatusFont,
+     kKindDefault, kKindDefault, Pointer::Arrow, 3},
+    {ControlId::Label3, "Label3", ControlKind::Label, "Left:", 120, 1080, 630, 615, kStatusFont,
+     kKindDefault, kKindDefault, Pointer::Arrow, 4},
+    {ControlId::Line1, "Line1", ControlKind::Line, "", 0, 1920, 3240, 0, kNoFont,
+     ColourOf(SystemColour::ActiveBorder), kKindDefault, Pointer::Arrow, -1},
+    {ControlId::Image1, "Image1", ControlKind::ImageBox, "", 120, 2040, 855, 375, kNoFont,
+     kKindDefault, kKindDefault, Pointer::Arrow, -1},
+    {ControlId::Text1, "Text1", ControlKind::TextBox, "0.001", 840, 2070, 735, 345, {"Tahoma", 10.5, false, false},
+     kKindDefault, kKindDefault, Pointer::Arrow, 0},
+    {ControlId::Label4, "Label4", ControlKind::Label, "Hour(s)", 1560, 2040, 945, 345, {"Tahoma", 14.25, false, false},
+     kKindDefault, kKindDefault, Pointer::Arrow, 5},
+    {ControlId::Command1, "Command1", ControlKind::PushButton, "OK", 2640, 2040, 495, 375, kNoFont,
+     kKindDefault, kWhite, Pointer::Arrow, 1},
+    {ControlId::Label5, "Label5", ControlKind::Label, "Help!", 120, 2520, 510, 240, {"System", 9.75, true, true},
+     0x00C00000, kKindDefault, Pointer::ArrowQuestion, 7},
+    {ControlId::Check2, "Check2", ControlKind::CheckBox, "Auto quit", 840, 2520, 1215, 255, kBoxFont,
+     kKindDefault, kKindDefault, Pointer::Arrow, 8},
+    {ControlId::Check1, "Check1", ControlKind::CheckBox, "On top", 2040, 2520, 1095, 255, kBoxFont,
+     kKindDefault, kKindDefault, Pointer::Arrow, 6},
 }};
 
-// Where a control's row stands in kControls: the rows follow ControlId's
-// order, Form aside. Form, which has no row, gets the first.
-constexpr std::size_t RowIndexOf(ControlId id)
-{
-    return id == ControlId::Form ? 0 : static_cast<std::size_t>(id) - 1;
-}
+// Where a control's row stands in kControls.
+constexpr std::size_t RowIndexOf(ControlId id) { return static_cast<std::size_t>(id); }
 static_assert([] {
     for (std::size_t i = 0; i < kControls.size(); ++i)
         if (RowIndexOf(kControls[i].id) != i)
@@ -82,12 +127,49 @@ static_assert([] {
     return true;
 }(), "kControls must list the controls in ControlId's order");
 
-// The definition entry of a control; every control but Form has one.
 constexpr const ControlRow& RowOf(ControlId id) { return kControls[RowIndexOf(id)]; }
 
-// The three tickers and their intervals in the definition; 0 gives no ticks.
+// The controls that take the keyboard focus, in the order the Tab key
+// visits them: the first holds the focus when the window opens.
+inline constexpr std::size_t kFocusChainLength = [] {
+    std::size_t count = 0;
+    for (const ControlRow& row : kControls)
+        count += TakesFocus(row.kind) && row.focusOrder >= 0 ? 1 : 0;
+    return count;
+}();
+constexpr std::array<ControlId, kFocusChainLength> FocusChain()
+{
+    std::array<ControlId, kFocusChainLength> chain{};
+    std::size_t length = 0;
+    for (const ControlRow& row : kControls)
+        if (TakesFocus(row.kind) && row.focusOrder >= 0)
+            chain[length++] = row.id;
+    // Insertion sort: constexpr, and the chain is four long.
+    for (std::size_t i = 1; i < length; ++i)
+        for (std::size_t j = i; j > 0 && RowOf(chain[j]).focusOrder < RowOf(chain[j - 1]).focusOrder; --j) {
+            const ControlId swap = chain[j];
+            chain[j] = chain[j - 1];
+            chain[j - 1] = swap;
+        }
+    return chain;
+}
+static_assert(FocusChain()[0] == ControlId::Text1, "the entry box holds the focus when the window opens");
+
+// The three tickers and their settings in the definition; an interval of
+// 0 gives no ticks.
 enum class Ticker { Countdown, Clock, Flash };
-inline constexpr int kCountdownIntervalMs = 1000;
-inline constexpr int kClockIntervalMs = 1000;
+inline constexpr std::array<Ticker, 3> kTickers{Ticker::Countdown, Ticker::Clock, Ticker::Flash};
+struct TickerRow {
+    Ticker ticker;
+    const char* name;
+    int intervalMs;
+    bool on;
+};
+inline constexpr std::array<TickerRow, 3> kTickerRows{{
+    {Ticker::Countdown, "CountdownTicker", 1000, true},
+    {Ticker::Clock, "ClockTicker", 1000, true},
+    {Ticker::Flash, "FlashTicker", 0, true},
+}};
+constexpr const TickerRow& RowOf(Ticker ticker) { return kTickerRows[static_cast<std::size_t>(ticker)]; }
 
 }  // namespace horlo

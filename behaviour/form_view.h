@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window's behaviour needs of a window toolkit. A front end (Qt on
-// Linux, Win32 on Windows) implements it over its own controls; the
-// behaviour (form1.h) decides what is called, when and in which order.
-// Every call is made on the window's thread and its result, where the
-// window system has one, is ignored.
+// Linux, Win32 on Windows) implements it over its own controls, and the
+// tickers' wake-up and clocks (TickerHost, ticker_set.h); the behaviour
+// (form1.h) decides what is called, when and in which order. Every call is
+// made on the window's thread and its result, where the window system has
+// one, is ignored. Controls are created from the window's definition
+// (form_definition.h) with everything the table gives them: texts, places,
+// fonts, colours, pointers and the focus chain.
 
 #include <cstdint>
 #include <string>
@@ -34,16 +38,14 @@ public:
     virtual bool IsTicked(ControlId check) const = 0;
     virtual void SetTicked(ControlId check, bool ticked) = 0;
 
-    // Text colour of a label, colour of the line; background of the window
-    // (ControlId::Form) or of a control.
+    // Text colour of a label, colour of the line; background of a control.
+    // Colours are never system colours here.
     virtual void SetForeColour(ControlId control, Colour colour) = 0;
     virtual void SetBackColour(ControlId control, Colour colour) = 0;
+    // The window's own background, which shows through the labels.
+    virtual void SetWindowBackColour(Colour colour) = 0;
     // The image box shows the window's icon at its natural size.
     virtual void ShowWindowIcon(ControlId image) = 0;
-
-    // Switching on a ticker that is on starts its interval afresh.
-    virtual void SwitchTicker(Ticker ticker, bool on) = 0;
-    virtual void SetTickerInterval(Ticker ticker, int milliseconds) = 0;
 
     // A message box with one OK button, modal to the application; returns
     // when it has been closed. Tickers keep ticking while it is open.
@@ -61,6 +63,10 @@ public:
     // to the normal look. A handle of 0 flashes nothing.
     virtual void FlashWindow(NativeHandle window, bool invert) = 0;
 
+    // A countdown has started and will end with PlayChime: gets the
+    // chime's playback ready (its output loaded, the sound system reached)
+    // without making the window wait for any of it. Returns at once.
+    virtual void PrepareChime() = 0;
     // Starts one playback of the embedded chime and returns at once; a
     // playback still running is cut off.
     virtual void PlayChime() = 0;

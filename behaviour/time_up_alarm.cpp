@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The alarm at the end of a countdown: the stop line, the chime, a blinking
 // window and the "Time Up!" box, or the program's end with "Auto quit".
 
@@ -14,9 +15,9 @@ void Form1::PlaySound() { view_.PlayChime(); }
 
 void Form1::TimeUp()
 {
-    view_.SwitchTicker(Ticker::Countdown, false);
+    tickers_.Switch(Ticker::Countdown, false);
     view_.SetText(ControlId::Label3, StopLine(view_.Now()));
-    view_.SwitchTicker(Ticker::Flash, true);
+    tickers_.Switch(Ticker::Flash, true);
     PlaySound();
     if (view_.IsTicked(ControlId::Check2)) {
         view_.Quit();
@@ -24,7 +25,7 @@ void Form1::TimeUp()
     }
     // No title of its own: the box shows the application's.
     view_.ShowMessageBox("Time Up!", BoxIcon::None, kWindowCaption);
-    view_.SwitchTicker(Ticker::Flash, false);
+    tickers_.Switch(Ticker::Flash, false);
     view_.FlashWindow(FlashHwnd, false);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's translucency, stepped by clicks, and its stacking above
 // other windows while "On top" is ticked.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The state and rules of the window's one countdown. The engine counts
 // ticks, one a second; it reads no clock and calls no window system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "countdown/local_clock.h"
 
 #include <ctime>
@@ -8,10 +9,16 @@ TimeOfDay LocalTimeOfDay(std::chrono::system_clock::time_point when)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
         std::chrono::floor<std::chrono::seconds>(when));
+    // The reentrant reading: the program has threads (the sound's, the
+    // tickers' wake-up), and localtime's shared buffer is no place for them.
     std::tm local{};
-    // The program has one thread; localtime's shared buffer is safe here.
-    if (const std::tm* result = std::localtime(&seconds))
-        local = *result;
+#ifdef _WIN32
+    if (localtime_s(&local, &seconds) != 0)
+        local = {};
+#else
+    if (!localtime_r(&seconds, &local))
+        local = {};
+#endif
     return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The local wall clock (time zone and daylight saving included) read as a
 // time of day.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "countdown/status_texts.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts of the window's three status lines, character for character.
 // The caller passes the time of day in, so the texts can be fixed in tests.

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 // What the window does for each of its events, in which order, over a
 // toolkit that only records.
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "behaviour/form1.h"
 #include "tests/behaviour/form_fixture.h"
@@ -13,18 +16,15 @@ namespace {
 TEST(LoadStep, PreparesTheWindowInItsOrder)
 {
     RecordingView view;
-    Form1 form(view);
+    Form1 form(view, view);
     form.OnLoad();
     const Calls expected = {
         "opacity 150",
         "icon Image1",
-        "CountdownTicker off",
-        "FlashTicker off",
-        "FlashTicker every 500 ms",
         "text Label1 'Now:  12:34:56'",
         "text Label2 'Start: '",
         "forecolour Label5 FF0000",
-        "backcolour Form FFFFFF",
+        "window backcolour FFFFFF",
         "backcolour Check1 FFFFFF",
         "backcolour Check2 FFFFFF",
         "forecolour Line1 969696",
@@ -35,12 +35,18 @@ TEST(LoadStep, PreparesTheWindowInItsOrder)
     EXPECT_EQ(view.Take(), expected);
     EXPECT_EQ(form.AlphaDu, 150);
     EXPECT_EQ(form.FlashTarget(), NativeHandle{0});
+    // Only the clock line's ticker runs; the flashes wait at half a second.
+    EXPECT_FALSE(form.Tickers().IsOn(Ticker::Countdown));
+    EXPECT_TRUE(form.Tickers().IsOn(Ticker::Clock));
+    EXPECT_FALSE(form.Tickers().IsOn(Ticker::Flash));
+    EXPECT_EQ(form.Tickers().IntervalMs(Ticker::Flash), 500);
+    EXPECT_EQ(view.wakeAt, view.bootMs + 1003);  // just past the next wall-clock second
 }
 
 TEST(Activation, OnlyTheFirstCapturesTheFlashTarget)
 {
     RecordingView view;
-    Form1 form(view);
+    Form1 form(view, view);
     form.OnLoad();
     view.Take();
     view.activeWindow = 0x51;
@@ -58,7 +64,8 @@ using OkFlow = LoadedForm;
 TEST_F(OkFlow, AcceptedLengthStartsTheTickerAndShowsTheStartLine)
 {
     form.OnKeyDown(ControlId::Text1, kEnterKeyCode);
-    EXPECT_EQ(view.Take(), (Calls{"CountdownTicker on", "text Label2 'Start: 12:34:56'"}));
+    EXPECT_EQ(view.Take(), (Calls{"text Label2 'Start: 12:34:56'", "prepare chime"}));
+    EXPECT_TRUE(IsOn(Ticker::Countdown));
     EXPECT_EQ(form.Countdown.TimeText, 0.001);
     EXPECT_EQ(form.Countdown.n, 0);
 }
@@ -68,6 +75,7 @@ TEST_F(OkFlow, RejectedLengthShowsTheErrorBoxThenFocusesTheEntry)
     view.entry = "abc";
     form.OnClick(ControlId::Command1);
     EXPECT_EQ(view.Take(), (Calls{"box 'Error!' exclamation open", "box 'Error!' closed", "focus Text1"}));
+    EXPECT_FALSE(IsOn(Ticker::Countdown));
     ASSERT_EQ(view.boxes.size(), 1u);
     EXPECT_EQ(view.boxes[0].text, "The time you set was uncorrect!");
     EXPECT_EQ(view.entry, "abc");  // left as typed
@@ -81,7 +89,7 @@ TEST_F(OkFlow, RestartDuringACountdownCountsAfreshFromTheNewLength)
     view.now = {13, 0, 1};
     view.Take();
     form.OnKeyDown(ControlId::Text1, kEnterKeyCode);
-    EXPECT_EQ(view.Take(), (Calls{"CountdownTicker on", "text Label2 'Start: 13:00:01'"}));
+    EXPECT_EQ(view.Take(), (Calls{"text Label2 'Start: 13:00:01'", "prepare chime"}));
     EXPECT_EQ(form.Countdown.n, 0);
     Ticks(1);
     EXPECT_EQ(view.Take(), Calls{"text Label3 'Left:   0:59:59\n          3599  sec'"});
@@ -124,9 +132,9 @@ TEST_F(CountdownStep, ShowsTheTimeLeftUntilTheFinish)
         "text Label3 'Left:   0:0:1\n          1  sec'",
     };
     EXPECT_EQ(view.Take(), expected);
-    EXPECT_TRUE(view.tickerOn[Ticker::Countdown]);
+    EXPECT_TRUE(IsOn(Ticker::Countdown));
     Ticks(1);
-    EXPECT_FALSE(view.tickerOn[Ticker::Countdown]);
+    EXPECT_FALSE(IsOn(Ticker::Countdown));
     ASSERT_EQ(view.boxes.size(), 1u);
     EXPECT_EQ(view.boxes[0].text, "Time Up!");
 }
@@ -137,6 +145,9 @@ struct EventCase {
     void (*raise)(Form1&);
     Calls expected;
 };
+// A row is named by its name in test listings and failures.
+void PrintTo(const EventCase& row, std::ostream* out) { *out << row.name; }
+
 
 class EventTable : public LoadedForm, public ::testing::WithParamInterface<EventCase> {};
 
@@ -151,14 +162,15 @@ const Calls kHelpBox{"box 'Help info' information open", "box 'Help info' closed
 INSTANTIATE_TEST_SUITE_P(
     Events, EventTable,
     ::testing::Values(
-        EventCase{"BackgroundClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Form); }, {"opacity 100"}},
+        EventCase{"BackgroundClickStepsOpacity", [](Form1& f) { f.OnClick(ClickTarget::Background()); }, {"opacity 100"}},
         EventCase{"Label1ClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Label1); }, {"opacity 100"}},
         EventCase{"Label2ClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Label2); }, {"opacity 100"}},
         EventCase{"Label3ClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Label3); }, {"opacity 100"}},
         EventCase{"Label4ClickStepsOpacity", [](Form1& f) { f.OnClick(ControlId::Label4); }, {"opacity 100"}},
         EventCase{"Label5ClickShowsHelp", [](Form1& f) { f.OnClick(ControlId::Label5); }, kHelpBox},
         EventCase{"DoubleClickOnBackgroundIsOneStep",
-                  [](Form1& f) { f.OnClick(ControlId::Form); f.OnDoubleClick(ControlId::Form); }, {"opacity 100"}},
+                  [](Form1& f) { f.OnClick(ClickTarget::Background()); f.OnDoubleClick(ClickTarget::Background()); },
+                  {"opacity 100"}},
         EventCase{"DoubleClickOnALabelIsOneStep",
                   [](Form1& f) { f.OnClick(ControlId::Label3); f.OnDoubleClick(ControlId::Label3); }, {"opacity 100"}},
         EventCase{"DoubleClickEmptiesTheEntry", [](Form1& f) { f.OnDoubleClick(ControlId::Text1); }, {"text Text1 ''"}},
@@ -168,8 +180,47 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"KeysOtherThanEnterStartNothing",
                   [](Form1& f) { for (int key : {8, 9, 27, 32, 48, 53, 112}) f.OnKeyDown(ControlId::Text1, key); }, {}},
         EventCase{"ClockTickShowsTheClockLine", [](Form1& f) { f.OnTick(Ticker::Clock); }, {"text Label1 'Now:  12:34:56'"}},
-        EventCase{"FlashTickInvertsTheCaption", [](Form1& f) { f.OnTick(Ticker::Flash); }, {"flash 42 invert"}}),
-    [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+        EventCase{"FlashTickInvertsTheCaption", [](Form1& f) { f.OnTick(Ticker::Flash); }, {"flash 42 invert"}},
+        // What the pointer's presses and releases make a click of, the same
+        // on every toolkit.
+        EventCase{"PressAndReleaseOnALabelClicksIt",
+                  [](Form1& f) { f.OnPointerPress(ControlId::Label3); f.OnPointerRelease(ControlId::Label3, true); },
+                  {"opacity 100"}},
+        EventCase{"PressAndReleaseOnTheBackgroundClicksIt",
+                  [](Form1& f) {
+                      f.OnPointerPress(ClickTarget::Background());
+                      f.OnPointerRelease(ClickTarget::Background(), true);
+                  },
+                  {"opacity 100"}},
+        EventCase{"PressAndReleaseOnHelpShowsIt",
+                  [](Form1& f) { f.OnPointerPress(ControlId::Label5); f.OnPointerRelease(ControlId::Label5, true); },
+                  kHelpBox},
+        EventCase{"ReleaseElsewhereClicksNothing",
+                  [](Form1& f) { f.OnPointerPress(ControlId::Label5); f.OnPointerRelease(ControlId::Label5, false); },
+                  {}},
+        EventCase{"ReleaseOutsideTheWindowClicksNothing",
+                  [](Form1& f) {
+                      f.OnPointerPress(ClickTarget::Background());
+                      f.OnPointerRelease(ClickTarget::Background(), false);
+                  },
+                  {}},
+        EventCase{"PressAloneClicksNothing", [](Form1& f) { f.OnPointerPress(ControlId::Label1); }, {}},
+        EventCase{"ReleaseWithoutAPressClicksNothing",
+                  [](Form1& f) { f.OnPointerRelease(ControlId::Label1, true); }, {}},
+        EventCase{"ReleaseOfAnotherPressClicksNothing",
+                  [](Form1& f) { f.OnPointerPress(ControlId::Label1); f.OnPointerRelease(ControlId::Label2, true); },
+                  {}},
+        EventCase{"DoubleClickOnALabelIsOneClick",
+                  [](Form1& f) {
+                      f.OnPointerPress(ControlId::Label2);
+                      f.OnPointerRelease(ControlId::Label2, true);
+                      f.OnPointerDoublePress(ControlId::Label2);
+                      f.OnPointerRelease(ControlId::Label2, true);
+                  },
+                  {"opacity 100"}},
+        EventCase{"DoublePressInTheEntryEmptiesIt", [](Form1& f) { f.OnPointerDoublePress(ControlId::Text1); },
+                  {"text Text1 ''"}}),
+    [](const ::testing::TestParamInfo<EventCase>& row) { return std::string(row.param.name); });
 
 TEST(HelpBox, ReadsFourLinesWithAGapAfterTheSecond)
 {

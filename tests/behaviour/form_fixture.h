@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window's behaviour over the recording toolkit, loaded as at start-up.
 
@@ -24,8 +25,10 @@ protected:
             form.OnTick(Ticker::Countdown);
     }
 
+    bool IsOn(Ticker ticker) const { return form.Tickers().IsOn(ticker); }
+
     RecordingView view;
-    Form1 form{view};
+    Form1 form{view, view};
 };
 
 using Calls = std::vector<std::string>;

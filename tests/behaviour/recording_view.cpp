@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/behaviour/recording_view.h"
 
 #include <cstdio>
@@ -5,20 +6,9 @@
 
 namespace horlo::test {
 
-std::string NameOf(ControlId control)
-{
-    return control == ControlId::Form ? "Form" : RowOf(control).name;
-}
+std::string NameOf(ControlId control) { return RowOf(control).name; }
 
-std::string NameOf(Ticker ticker)
-{
-    switch (ticker) {
-    case Ticker::Countdown: return "CountdownTicker";
-    case Ticker::Clock: return "ClockTicker";
-    case Ticker::Flash: return "FlashTicker";
-    }
-    return "?";
-}
+std::string NameOf(Ticker ticker) { return RowOf(ticker).name; }
 
 namespace {
 
@@ -74,18 +64,9 @@ void RecordingView::SetBackColour(ControlId control, Colour colour)
     calls.push_back("backcolour " + NameOf(control) + " " + Hex(colour));
 }
 
+void RecordingView::SetWindowBackColour(Colour colour) { calls.push_back("window backcolour " + Hex(colour)); }
+
 void RecordingView::ShowWindowIcon(ControlId image) { calls.push_back("icon " + NameOf(image)); }
-
-void RecordingView::SwitchTicker(Ticker ticker, bool on)
-{
-    tickerOn[ticker] = on;
-    calls.push_back(NameOf(ticker) + (on ? " on" : " off"));
-}
-
-void RecordingView::SetTickerInterval(Ticker ticker, int milliseconds)
-{
-    calls.push_back(NameOf(ticker) + " every " + std::to_string(milliseconds) + " ms");
-}
 
 void RecordingView::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
 {
@@ -111,6 +92,8 @@ void RecordingView::FlashWindow(NativeHandle window, bool invert)
 {
     calls.push_back("flash " + std::to_string(window) + (invert ? " invert" : " normal"));
 }
+
+void RecordingView::PrepareChime() { calls.push_back("prepare chime"); }
 
 void RecordingView::PlayChime() { calls.push_back("chime"); }
 

@@ -1,15 +1,20 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window toolkit that only writes down what the behaviour asks of it, in
 // order, as readable lines ("text Label2 'Start: 12:34:56'"). Its message
 // boxes can run code while they stand open, as a real modal box runs the
-// tickers.
+// tickers. As the tickers' host it has clocks the test sets and keeps the
+// wake-up asked for, apart from the lines.
 
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "behaviour/form_view.h"
+#include "behaviour/ticker_set.h"
 
 namespace horlo::test {
 
@@ -19,7 +24,7 @@ struct Box {
     std::string title;
 };
 
-class RecordingView : public FormView {
+class RecordingView final : public FormView, public TickerHost {
 public:
     std::vector<std::string> calls;
     std::vector<Box> boxes;
@@ -27,10 +32,13 @@ public:
 
     std::string entry = "0.001";
     std::map<ControlId, bool> ticked;
-    std::map<Ticker, bool> tickerOn;
     NativeHandle activeWindow = 0x2a;
     TimeOfDay now{12, 34, 56};
     int quits = 0;
+
+    std::int64_t bootMs = 1'000'000;
+    std::int64_t wallMs = 1'700'000'000'000;
+    std::optional<std::int64_t> wakeAt;  // boot clock; none when cancelled
 
     // The calls recorded since the last look, then forgotten.
     std::vector<std::string> Take();
@@ -42,17 +50,22 @@ public:
     void SetTicked(ControlId check, bool value) override;
     void SetForeColour(ControlId control, Colour colour) override;
     void SetBackColour(ControlId control, Colour colour) override;
+    void SetWindowBackColour(Colour colour) override;
     void ShowWindowIcon(ControlId image) override;
-    void SwitchTicker(Ticker ticker, bool on) override;
-    void SetTickerInterval(Ticker ticker, int milliseconds) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
     NativeHandle ActiveWindow() override;
     void FlashWindow(NativeHandle window, bool invert) override;
+    void PrepareChime() override;
     void PlayChime() override;
     void Quit() override;
     TimeOfDay Now() override { return now; }
+
+    void WakeIn(std::int64_t milliseconds) override { wakeAt = bootMs + milliseconds; }
+    void CancelWake() override { wakeAt.reset(); }
+    std::int64_t BootClockMs() override { return bootMs; }
+    std::int64_t WallClockMs() override { return wallMs; }
 };
 
 std::string NameOf(ControlId control);

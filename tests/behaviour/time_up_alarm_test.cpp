@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The alarm at the end of a countdown, in its order, with and without
 // "Auto quit", and on top of a box that is already open.
 
@@ -10,9 +11,7 @@ namespace {
 
 // How every alarm begins, with or without its box.
 const Calls kAlarmBegins = {
-    "CountdownTicker off",
     "text Label3 'Stop:  12:35:00'",
-    "FlashTicker on",
     "chime",
 };
 
@@ -38,6 +37,9 @@ TEST_F(TimeUp, StopsShowsTheStopLineFlashesChimesAndWaitsForTheBox)
 {
     RunToTheLastTick();
     view.whileBoxOpen = [&](const Box&) {
+        // Counting has stopped, and the window flashes while the box is open.
+        EXPECT_FALSE(IsOn(Ticker::Countdown));
+        EXPECT_TRUE(IsOn(Ticker::Flash));
         form.OnTick(Ticker::Flash);
         form.OnTick(Ticker::Flash);
     };
@@ -47,10 +49,10 @@ TEST_F(TimeUp, StopsShowsTheStopLineFlashesChimesAndWaitsForTheBox)
                                                   "flash 42 invert",
                                                   "flash 42 invert",
                                                   "box 'Horlo' closed",
-                                                  "FlashTicker off",
                                                   "flash 42 normal",
                                               });
     EXPECT_EQ(view.Take(), expected);
+    EXPECT_FALSE(IsOn(Ticker::Flash));
     EXPECT_EQ(view.boxes.back().text, "Time Up!");
     EXPECT_EQ(view.quits, 0);
 }
@@ -62,6 +64,7 @@ TEST_F(TimeUp, AutoQuitEndsTheProgramInsteadOfTheBox)
     Ticks(1);
     EXPECT_EQ(view.Take(), Then(kAlarmBegins, {"quit"}));
     EXPECT_TRUE(view.boxes.empty());
+    EXPECT_FALSE(IsOn(Ticker::Countdown));
 }
 
 TEST_F(TimeUp, ComesOnTopOfTheErrorBoxWhenTheCountdownEndsBehindIt)
@@ -90,7 +93,7 @@ TEST_F(TimeUp, ASecondCountdownAlarmsTheSameWay)
         Ticks(1);
         const Calls calls = view.Take();
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.front(), "CountdownTicker off");
+        EXPECT_EQ(calls.front(), "text Label3 'Stop:  12:35:00'");
         EXPECT_EQ(calls.back(), "flash 42 normal");
     }
     EXPECT_EQ(view.boxes.size(), 2u);
@@ -99,7 +102,7 @@ TEST_F(TimeUp, ASecondCountdownAlarmsTheSameWay)
 TEST(FlashTarget, WithoutAnActivationTheFlashesGoToNoWindow)
 {
     RecordingView view;
-    Form1 form(view);
+    Form1 form(view, view);
     form.OnLoad();
     view.Take();
     form.OnTick(Ticker::Flash);

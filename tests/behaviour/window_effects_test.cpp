@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Opacity steps round their cycle; stacking follows "On top".
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "tests/behaviour/form_fixture.h"
 
@@ -13,7 +16,7 @@ TEST_F(WindowEffects, ClicksStepTheOpacityRoundItsCycle)
 {
     const int cycle[] = {100, 50, 190, 140, 90, 40, 190, 140, 90, 40, 190};
     for (int expected : cycle) {
-        form.OnClick(ControlId::Form);
+        form.OnClick(ClickTarget::Background());
         EXPECT_EQ(form.AlphaDu, expected);
         EXPECT_EQ(view.Take(), Calls{"opacity " + std::to_string(expected)});
     }
@@ -25,6 +28,9 @@ struct WrittenAlpha {
     int applied;
     int afterStep;
 };
+// A row is named by its name in test listings and failures.
+void PrintTo(const WrittenAlpha& row, std::ostream* out) { *out << row.name; }
+
 
 class OpacityWrittenFromOutside : public LoadedForm, public ::testing::WithParamInterface<WrittenAlpha> {};
 
@@ -44,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Values, OpacityWrittenFromOutside,
                                            WrittenAlpha{"Negative", -20, 0, 190},
                                            WrittenAlpha{"Lowest", -32768, 0, 190},
                                            WrittenAlpha{"Highest", 32767, 255, 32717}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowEffects, StackingFollowsOnTopEachClick)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmath>
 #include <limits>
 #include <string>
@@ -120,18 +121,47 @@ TEST(StepCountdown, SplitMembersStayInRange)
     }
 }
 
-// The members are public; whatever is written into them, stepping stays defined.
-TEST(StepCountdown, StateWrittenFromOutsideNeverMisbehaves)
+// The members are public; whatever is written into them, stepping stays
+// defined: a length past 32 bits of seconds shows the most that fits.
+struct Written {
+    const char* name;
+    double hours;
+    StepResult first;
+    Split shown;  // after a Remaining first step
+};
+
+void PrintTo(const Written& row, std::ostream* out) { *out << row.name; }
+
+class StateWrittenFromOutside : public ::testing::TestWithParam<Written> {};
+
+TEST_P(StateWrittenFromOutside, StepsToADefinedResult)
 {
-    const double inf = std::numeric_limits<double>::infinity();
-    for (double hours : {std::nan(""), inf, -inf, 1e300, -5.0, 0.0}) {
-        CountdownState state;
-        state.TimeText = hours;
-        const StepResult first = horlo::StepCountdown(state);
-        if (first == StepResult::Remaining) {
-            EXPECT_EQ(state.HTime * 3600 + state.MTime * 60 + state.STime, state.HTime * 3600 + state.Timeleft);
-        }
+    CountdownState state;
+    state.TimeText = GetParam().hours;
+    ASSERT_EQ(horlo::StepCountdown(state), GetParam().first);
+    if (GetParam().first == StepResult::Remaining) {
+        EXPECT_EQ((Split{state.HTime, state.MTime, state.STime}), GetParam().shown);
     }
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// 2,147,483,647 seconds, the most 32 bits hold, split.
+constexpr Split kMostSeconds{596523, 14, 7};
+
+INSTANTIATE_TEST_SUITE_P(Lengths, StateWrittenFromOutside,
+                         ::testing::Values(Written{"NotANumber", std::numeric_limits<double>::quiet_NaN(),
+                                                   StepResult::Finished, {}},
+                                           Written{"Infinite", kInfinity, StepResult::Remaining, kMostSeconds},
+                                           Written{"MinusInfinite", -kInfinity, StepResult::Finished, {}},
+                                           Written{"Huge", 1e300, StepResult::Remaining, kMostSeconds},
+                                           Written{"Negative", -5.0, StepResult::Finished, {}},
+                                           Written{"Zero", 0.0, StepResult::Finished, {}},
+                                           Written{"JustUnder32Bits", 596523.2352, StepResult::Remaining,
+                                                   {596523, 14, 6}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(StepCountdown, TheCountStopsAtItsLimit)
+{
     CountdownState atLimit;
     atLimit.TimeText = 1e300;
     atLimit.n = std::numeric_limits<std::int32_t>::max();

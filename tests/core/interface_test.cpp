@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Other code compiles against the countdown core's interface as written:
 // this file links the countdown sources alone, with no window system.
 #include <cstdint>

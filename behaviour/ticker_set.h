@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The window's three tickers and when each of them ticks, on whichever
+// toolkit shows the window. A front end supplies one wake-up and two
+// clocks (TickerHost) and hands every wake-up back to Wake(), which
+// delivers the ticks that are due, in order, on the window's thread.
+//
+// Each ticker has the policy that makes it right for the user:
+//  - CountdownTicker catches up. It ticks once for every whole interval
+//    since it was switched on, measured on the boot clock, which runs on
+//    while the program is stopped or the machine sleeps: ticks that could
+//    not come on time come at once, so the alarm is never late by a stall,
+//    and no tick ever comes early.
+//  - ClockTicker ticks just past each second of the wall clock, so the
+//    clock line changes when the second does. Its next tick is set before
+//    its tick is delivered, and a change of the wall clock moves its phase
+//    from the next tick on.
+//  - FlashTicker keeps its phase, but the flashes missed in a stall come as
+//    one: each flash only turns the caption over.
+//
+// Rules for all three: an interval of 0 gives no ticks, whether the ticker
+// is on or not. Switching on a ticker that is on, or setting the interval
+// of a ticker that is on, starts its interval afresh from now. A tick's
+// handler may switch tickers, change intervals or run a modal box, whose
+// own event loop keeps the wake-ups, and so the ticks, coming.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "behaviour/form_definition.h"
+
+namespace horlo {
+
+// What a front end supplies to the ticker set.
+class TickerHost {
+public:
+    virtual ~TickerHost() = default;
+
+    // Calls TickerSet::Wake once, about this many milliseconds from now
+    // (0: as soon as the event loop runs), in place of any wake-up asked for
+    // before. The wake-up comes on the window's thread, also while a modal
+    // box runs its own event loop; coming a little late is allowed, coming
+    // early is harmless.
+    virtual void WakeIn(std::int64_t milliseconds) = 0;
+    // No wake-up until the next WakeIn.
+    virtual void CancelWake() = 0;
+
+    // Milliseconds on a clock that runs on while the program is stopped and
+    // while the machine sleeps, from any origin; never goes back.
+    virtual std::int64_t BootClockMs() = 0;
+    // Milliseconds since 1970 on the wall clock, which may be set either way.
+    virtual std::int64_t WallClockMs() = 0;
+};
+
+// How far past a wall-clock second the clock line ticks: a timer may fire a
+// hair early, and the time read then must already show the new second.
+inline constexpr std::int64_t kPastSecondBoundaryMs = 3;
+
+// Milliseconds from a wall-clock time to just past its next second.
+std::int64_t WaitForNextWallSecond(std::int64_t wallMs);
+
+class TickerSet final {
+public:
+    using OnTick = std::function<void(Ticker)>;
+
+    // The tickers as the window's definition sets them. Nothing is asked of
+    // the host here: the first switch, change or wake-up starts them.
+    TickerSet(TickerHost& host, OnTick onTick);
+    TickerSet(const TickerSet&) = delete;
+    TickerSet& operator=(const TickerSet&) = delete;
+
+    void Switch(Ticker ticker, bool on);
+    void SetInterval(Ticker ticker, int milliseconds);
+    bool IsOn(Ticker ticker) const { return StateOf(ticker).on; }
+    int IntervalMs(Ticker ticker) const { return StateOf(ticker).intervalMs; }
+
+    // The host's wake-up: delivers every tick due by now, then asks for the
+    // next wake-up.
+    void Wake();
+
+private:
+    struct State {
+        bool on = false;
+        int intervalMs = 0;
+        bool started = false;         // whether startedAt holds this run's start
+        std::int64_t startedAt = 0;   // boot clock
+        std::int64_t delivered = 0;   // intervals accounted for since the start
+        std::int64_t dueAt = 0;       // ClockTicker's next tick, boot clock
+    };
+
+    State& StateOf(Ticker ticker) { return states_[static_cast<std::size_t>(ticker)]; }
+    const State& StateOf(Ticker ticker) const { return states_[static_cast<std::size_t>(ticker)]; }
+    bool Ticks(const State& state) const { return state.on && state.intervalMs > 0; }
+    void Restart(Ticker ticker, std::int64_t now);
+    void StartWhereNeeded(std::int64_t now);
+    std::optional<Ticker> TakeDue(std::int64_t now);
+    std::optional<std::int64_t> NextDue() const;
+    void AskForWake(std::int64_t now);
+
+    TickerHost& host_;
+    OnTick onTick_;
+    std::array<State, 3> states_{};
+    std::optional<std::int64_t> askedFor_;  // the wake-up the host holds, boot clock
+};
+
+}  // namespace horlo
