@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Horlo's benchmarks, side by side with a baseline measured in the same run.
 
 Run through bench/run, which builds what is needed and provides the desktop

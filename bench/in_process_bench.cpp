@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Measurements taken inside the process, against a plain Qt way of doing
 // the same, in the same run:
 //   clock   how long after each real second boundary the clock line changes
-//           (Horlo's ClockTicker against a plain one-second QTimer);
+//           (Horlo's clock line against a plain one-second QTimer);
 //   sound   from TimeUp to the chime's first loud sample (48 ms into it) at
 //           the sound server's null sink monitor, and how much of it
 //           arrives (Horlo's PlaySound against QSoundEffect playing the
@@ -19,16 +20,15 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <cstdio>
-#include <algorithm>
 #include <vector>
 
 #include "resources/embedded.h"
 #include "sound/chime_player.h"
-#include "window/click_label.h"
-#include "window/entry_box.h"
-#include "window/form1_window.h"
-#include "window/wall_second_ticker.h"
+#include "qt/click_label.h"
+#include "qt/entry_box.h"
+#include "qt/form_window.h"
 
 namespace {
 
@@ -58,15 +58,37 @@ void Print(const char* name, const std::vector<double>& values)
     std::fflush(stdout);
 }
 
+// Runs a callback as each paint of a widget begins.
+class PaintWatch final : public QObject {
+public:
+    PaintWatch(QWidget* widget, std::function<void()> painted) : painted_(std::move(painted))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_();
+        return false;
+    }
+
+private:
+    std::function<void()> painted_;
+};
+
 void MeasureClockPhase(int seconds)
 {
-    horlo::Form1Window form;
+    horlo::QtFormWindow form;
     form.show();
     std::vector<double> horloPhase, plainPhase;
-    QString lastHorlo = form.Controls.Label1->text();
-    QObject::connect(form.ClockTicker, &horlo::WallSecondTicker::tick, [&] {
-        if (form.Controls.Label1->text() != lastHorlo) {
-            lastHorlo = form.Controls.Label1->text();
+    auto* clockLine = form.findChild<horlo::ClickLabel*>(QStringLiteral("Label1"));
+    QString lastHorlo = clockLine->text();
+    // The moment the new second is painted, as the user sees it change.
+    PaintWatch watch(clockLine, [&] {
+        if (clockLine->text() != lastHorlo) {
+            lastHorlo = clockLine->text();
             horloPhase.push_back(MsIntoSecond());
         }
     });
@@ -88,7 +110,7 @@ void MeasureClockPhase(int seconds)
 // Listens to the null sink's monitor. A sample's time is when the chunk
 // holding it arrived, less the samples that follow it in that chunk: no
 // earlier than it left the sound server, so latencies are upper bounds.
-class MonitorListener {
+class MonitorListener final {
 public:
     // parec hands over the monitor's samples as they come; Qt's own device
     // list leaves monitors out.
@@ -155,11 +177,12 @@ void MeasureSound(int runs)
         std::printf("sound_unavailable\n");
         return;
     }
-    horlo::Form1Window form;
+    horlo::QtFormWindow form;
     form.SetQuitAction([] {});
-    form.Controls.Check2->setChecked(true);  // no box: TimeUp returns after PlaySound
-    form.Controls.Text1->setText(QStringLiteral("1"));
-    form.Behaviour.OkFlow();  // a countdown starts, and the sound output is set up
+    form.Load();
+    form.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);  // no box: TimeUp returns after PlaySound
+    form.findChild<horlo::EntryBox*>(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+    form.Behaviour().OnClick(horlo::ControlId::Command1);  // a countdown starts, and the sound output is set up
     Wait(500);
 
     QTemporaryDir dir;
@@ -180,7 +203,7 @@ void MeasureSound(int runs)
         for (int who = 0; who < 2; ++who) {  // alternating: Horlo, plain
             startedAt[who].push_back(listener.NowMs());
             if (who == 0)
-                form.Behaviour.TimeUp();
+                form.Behaviour().TimeUp();
             else
                 effect.play();
             Wait(3500);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watches the X server for the first map of a top-level window with a given
 // title, and reports how long after a starting point it came. The starting
 // point is the exec of a program (start-up) or the exec of a command that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows benchmarks' baseline: a bare Win32 program of Horlo's shape,
 // with no behaviour layer, no resources and no tickers of its own beyond a
 // plain one-second timer that updates a label. Title "Baseline".

@@ -1,11 +1,12 @@
-#include "window/accessible_roles.h"
+// SPDX-License-Identifier: MIT
+#include "qt/accessible_roles.h"
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
-#include "window/click_label.h"
-#include "window/form1_window.h"
-#include "window/rule_line.h"
+#include "qt/click_label.h"
+#include "qt/form_window.h"
+#include "qt/rule_line.h"
 
 namespace horlo {
 namespace {
@@ -84,7 +85,7 @@ public:
     void doAction(const QString& action) override
     {
         if (Label()->IsLink() && action == pressAction())
-            QMetaObject::invokeMethod(Label(), &ClickLabel::clicked, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(Label(), &ClickLabel::activated, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -95,7 +96,7 @@ private:
 
 QAccessibleInterface* RolesFactory(const QString&, QObject* object)
 {
-    if (auto* form = qobject_cast<Form1Window*>(object))
+    if (auto* form = qobject_cast<QtFormWindow*>(object))
         return new FrameAccessible(form);
     if (auto* label = qobject_cast<ClickLabel*>(object))
         return new LabelAccessible(label);

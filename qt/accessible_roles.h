@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What assistive technology (screen readers over AT-SPI) is told about the
 // window beyond Qt's defaults: the main window is a frame, "Help!" is a

@@ -1,4 +1,5 @@
-#include "window/boot_clock.h"
+// SPDX-License-Identifier: MIT
+#include "qt/boot_clock.h"
 
 #include <chrono>
 #include <ctime>

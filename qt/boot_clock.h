@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Milliseconds on a clock that keeps counting while the process is stopped
 // and while the machine sleeps (CLOCK_BOOTTIME on Linux), so a countdown

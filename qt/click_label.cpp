@@ -1,4 +1,5 @@
-#include "window/click_label.h"
+// SPDX-License-Identifier: MIT
+#include "qt/click_label.h"
 
 #include <QMouseEvent>
 
@@ -25,30 +26,27 @@ void ClickLabel::ShowPicture(const QPixmap& picture)
     adjustSize();
 }
 
-// Presses are taken here, so a click on a label never counts as a click on
-// the window behind it.
+// Presses are taken here, so a press on a label never counts as one on the
+// window behind it.
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
     event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
-}
-
-// The second press of a double-click: its release is not another click.
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    pressed_ = false;
     event->accept();
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
+        emit released(rect().contains(event->position().toPoint()));
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit doublePressed();
 }
 
 }  // namespace horlo

@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label as the window uses it: plain text only, a transparent background,
 // always exactly as large as its text (it grows and shrinks from its
-// top-left corner, breaking lines only at line feeds), and click events: a
-// double-click is a click followed by a double-click, never two clicks.
+// top-left corner, breaking lines only at line feeds). It reports the
+// pointer's primary button as it is pressed and released; what makes a
+// click of those is the window's behaviour's (Form1::OnPointerPress).
 
 #include <QLabel>
 
 namespace horlo {
 
-class ClickLabel : public QLabel {
+class ClickLabel final : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
@@ -24,8 +26,13 @@ public:
     bool IsLink() const { return link_; }
 
 signals:
-    void clicked();
-    void doubleClicked();
+    void pressed();
+    // overIt: the pointer is still over the label.
+    void released(bool overIt);
+    // The second press of a double-click.
+    void doublePressed();
+    // Pressed from assistive technology: a click without a pointer.
+    void activated();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -33,7 +40,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
     bool link_ = false;
 };
 

@@ -1,4 +1,5 @@
-#include "window/entry_box.h"
+// SPDX-License-Identifier: MIT
+#include "qt/entry_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The entry box for the countdown length: Enter (main or keypad, whatever
 // modifiers are held) is reported instead of edited, and so is a
@@ -7,7 +8,7 @@
 
 namespace horlo {
 
-class EntryBox : public QLineEdit {
+class EntryBox final : public QLineEdit {
     Q_OBJECT
 public:
     explicit EntryBox(QWidget* parent = nullptr);

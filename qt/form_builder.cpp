@@ -1,15 +1,15 @@
-#include "window/form_builder.h"
+// SPDX-License-Identifier: MIT
+#include "qt/form_builder.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <fontconfig/fontconfig.h>
 #include <limits>
-#include <map>
 
-#include "window/click_label.h"
-#include "window/entry_box.h"
-#include "window/rule_line.h"
+#include "qt/click_label.h"
+#include "qt/entry_box.h"
+#include "qt/rule_line.h"
 
 #ifndef HORLO_TAHOMA_DIR
 #define HORLO_TAHOMA_DIR "/usr/share/wine/fonts"
@@ -69,21 +69,25 @@ Widget* Build(QWidget* form, ControlId id)
     }
     if (row.kind == ControlKind::Label)
         widget->adjustSize();
-    if (row.focusOrder < 0)
+    if (!TakesFocus(row.kind))
         widget->setFocusPolicy(Qt::NoFocus);
+    if (row.fore != kKindDefault && row.kind != ControlKind::Line)
+        SetColour(widget, {QPalette::WindowText, QPalette::ButtonText}, ToQColor(row.fore, widget->palette()));
+    // A push button's face is its button colour; other controls fill their
+    // background in the window role.
+    if (row.back != kKindDefault)
+        SetColour(widget, {row.kind == ControlKind::PushButton ? QPalette::Button : QPalette::Window},
+                  ToQColor(row.back, widget->palette()));
+    if (row.pointer == Pointer::ArrowQuestion)
+        widget->setCursor(Qt::WhatsThisCursor);
     return widget;
 }
 
 void ChainFocus(const FormControls& controls)
 {
-    std::map<int, QWidget*> chain;
-    for (const ControlRow& row : kControls) {
-        QWidget* widget = controls.Widget(row.id);
-        if (row.focusOrder >= 0 && widget->focusPolicy() != Qt::NoFocus)
-            chain[row.focusOrder] = widget;
-    }
     QWidget* previous = nullptr;
-    for (const auto& [order, widget] : chain) {
+    for (ControlId id : FocusChain()) {
+        QWidget* widget = controls.Widget(id);
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -100,7 +104,6 @@ QWidget* FormControls::Widget(ControlId id) const
     case ControlId::Command1: return Command1;
     case ControlId::Check1:
     case ControlId::Check2: return Check(id);
-    case ControlId::Form: return nullptr;
     default: return Label(id);
     }
 }
@@ -121,6 +124,25 @@ ClickLabel* FormControls::Label(ControlId id) const
 QCheckBox* FormControls::Check(ControlId id) const
 {
     return id == ControlId::Check1 ? Check1 : id == ControlId::Check2 ? Check2 : nullptr;
+}
+
+QColor ToQColor(Colour colour, const QPalette& palette)
+{
+    if (!IsSystemColour(colour))
+        return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    switch (SystemColourOf(colour)) {
+    case SystemColour::ActiveBorder: return palette.color(QPalette::Active, QPalette::Mid);
+    case SystemColour::ButtonFace: return palette.color(QPalette::Active, QPalette::Button);
+    }
+    return palette.color(QPalette::Window);
+}
+
+void SetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
 int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
@@ -170,6 +192,7 @@ FormControls BuildControls(QWidget* form)
     controls.Command1->setAutoDefault(true);
     // QLineEdit cuts text at 32,767 characters unless told otherwise.
     controls.Text1->setMaxLength(std::numeric_limits<int>::max());
+    controls.Line1->SetColour(ToQColor(RowOf(ControlId::Line1).fore, controls.Line1->palette()));
     ChainFocus(controls);
     return controls;
 }

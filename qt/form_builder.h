@@ -1,8 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
-// Turns the window definition into Qt widgets on a form.
+// Turns the window definition into Qt widgets on a form: each control with
+// its text, place, font, colours and pointer from its row, and the focus
+// chained in the definition's order.
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
+#include <initializer_list>
 
 #include "behaviour/form_definition.h"
 
@@ -30,7 +36,7 @@ struct FormControls {
     QCheckBox* Check2;     // "Auto quit"
     QCheckBox* Check1;     // "On top"
 
-    // The control behind an id; nullptr for Form and for ids of another kind.
+    // The control behind an id; nullptr for ids of another kind.
     QWidget* Widget(ControlId id) const;
     ClickLabel* Label(ControlId id) const;
     QCheckBox* Check(ControlId id) const;
@@ -40,13 +46,19 @@ struct FormControls {
 int TwipsToPixels(int twips);
 QRect TwipsToPixels(int left, int top, int width, int height);
 
+// A colour of the definition in Qt's terms; system colours from the
+// widget's palette, which follows the desktop's theme.
+QColor ToQColor(Colour colour, const QPalette& palette);
+// Gives a widget its own colour in the given roles of its palette.
+void SetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour);
+
 // The font of a definition entry; Tahoma where installed or shipped by the
 // system's Wine fonts, and the system's sans serif for "System".
 QFont ResolveFont(const FontFace& wanted, const QFont& windowFont);
 
 // Creates every control of the definition on the form, placed and sized,
-// with its text and font, and chains the keyboard focus in the
-// definition's order.
+// with its text, font, colours and pointer, and chains the keyboard focus
+// in the definition's order.
 FormControls BuildControls(QWidget* form);
 
 }  // namespace horlo

@@ -1,6 +1,8 @@
-#include "window/form1_window.h"
+// SPDX-License-Identifier: MIT
+#include "qt/form_window.h"
 
 #include <QApplication>
+#include <chrono>
 #include <QCheckBox>
 #include <QEvent>
 #include <QMouseEvent>
@@ -12,14 +14,13 @@
 #include "countdown/local_clock.h"
 #include "resources/embedded.h"
 #include "sound/chime_player.h"
-#include "window/accessible_roles.h"
-#include "window/catch_up_ticker.h"
-#include "window/click_label.h"
-#include "window/entry_box.h"
-#include "window/message_box.h"
-#include "window/native_window.h"
-#include "window/rule_line.h"
-#include "window/wall_second_ticker.h"
+#include "qt/accessible_roles.h"
+#include "qt/boot_clock.h"
+#include "qt/click_label.h"
+#include "qt/entry_box.h"
+#include "qt/message_box.h"
+#include "qt/native_window.h"
+#include "qt/rule_line.h"
 
 namespace horlo {
 namespace {
@@ -29,17 +30,6 @@ constexpr int kFrameWaitMs = 50;
 constexpr Qt::WindowStates kStretchedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
-
-// Gives a widget its own colour in the given roles of its palette.
-void SetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : roles)
-        palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 QMessageBox::Icon ToQIcon(BoxIcon icon)
 {
@@ -53,9 +43,10 @@ QMessageBox::Icon ToQIcon(BoxIcon icon)
 
 }  // namespace
 
-Form1Window::Form1Window(QWidget* parent)
+QtFormWindow::QtFormWindow(QWidget* parent)
     : QWidget(parent),
       timeSource_(&LocalTimeOfDayNow),
+      bootClock_(&BootClockMilliseconds),
       quit_([] { QCoreApplication::exit(0); }),
       native_(NativeWindow::ForThisPlatform()),
       chime_([] {
@@ -66,27 +57,27 @@ Form1Window::Form1Window(QWidget* parent)
 {
     InstallAccessibleRoles();
     SetUpFrame();
-    Controls = BuildControls(this);
-    Controls.Text1->setAccessibleName(QStringLiteral("Countdown length in hours"));
-    Controls.Image1->setAccessibleName(QString::fromUtf8(kWindowCaption));
-    Controls.Label5->SetLink(true);
-    Controls.Label5->setCursor(Qt::WhatsThisCursor);
-    SetForeColour(ControlId::Label5, kLinkColourAtCreation);
-    SetColour(Controls.Command1, {QPalette::Button}, Qt::white);
-
-    CountdownTicker = new CatchUpTicker(kCountdownIntervalMs, this);
-    ClockTicker = new WallSecondTicker(this);
-    FlashTicker = new QTimer(this);
-    FlashTicker->setTimerType(Qt::PreciseTimer);
-    ClockTicker->Start();
-
+    controls_ = BuildControls(this);
+    controls_.Text1->setAccessibleName(QStringLiteral("Countdown length in hours"));
+    controls_.Image1->setAccessibleName(QString::fromUtf8(kWindowCaption));
+    controls_.Label5->SetLink(true);
+    // A precise timer: a coarse one may be 5 % off, 50 ms on a second.
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
     ForwardEvents();
-    Behaviour.OnLoad();
 }
 
-Form1Window::~Form1Window() = default;
+QtFormWindow::~QtFormWindow() = default;
 
-void Form1Window::SetUpFrame()
+void QtFormWindow::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    behaviour_.OnLoad();
+}
+
+void QtFormWindow::SetUpFrame()
 {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     // A fixed border with minimise and close; without a maximise button
@@ -102,10 +93,11 @@ void Form1Window::SetUpFrame()
     setWindowIcon(icon);
 }
 
-QString Form1Window::MissingEffects() const { return native_->MissingEffects(); }
+QString QtFormWindow::MissingEffects() const { return native_->MissingEffects(); }
 
-void Form1Window::showEvent(QShowEvent* event)
+void QtFormWindow::showEvent(QShowEvent* event)
 {
+    Load();
     if (!mapped_ && windowHandle())
         windowHandle()->installEventFilter(this);
     QWidget::showEvent(event);
@@ -113,7 +105,7 @@ void Form1Window::showEvent(QShowEvent* event)
 
 // The first exposure comes once the window manager has mapped the window
 // in its frame: from then on it takes state requests.
-bool Form1Window::eventFilter(QObject* watched, QEvent* event)
+bool QtFormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!mapped_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         mapped_ = true;
@@ -123,7 +115,7 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1Window::OnFirstMapped()
+void QtFormWindow::OnFirstMapped()
 {
     if (native_->CanKeepAbove() && keptAbove_)
         native_->SetKeptAbove(winId(), true);
@@ -135,7 +127,7 @@ void Form1Window::OnFirstMapped()
 // The window manager's own account of its frame is read first; some
 // (Fluxbox) give it a little after mapping, so it is looked for again for
 // a while before Qt's own guess is taken.
-void Form1Window::CentreFrame(int waitsLeft)
+void QtFormWindow::CentreFrame(int waitsLeft)
 {
     const QScreen* where = screen();
     QWindow* window = windowHandle();
@@ -159,7 +151,7 @@ void Form1Window::CentreFrame(int waitsLeft)
 // Window managers that maximise a window of fixed size anyway (Fluxbox), or
 // let another program resize it (IceWM), are asked to put it back where it
 // was, at its size.
-void Form1Window::changeEvent(QEvent* event)
+void QtFormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & kStretchedStates))
@@ -169,22 +161,22 @@ void Form1Window::changeEvent(QEvent* event)
         });
 }
 
-void Form1Window::resizeEvent(QResizeEvent* event)
+void QtFormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (mapped_ && size() != minimumSize() && !(windowState() & kStretchedStates))
-        QTimer::singleShot(0, this, &Form1Window::PutBack);
+        QTimer::singleShot(0, this, &QtFormWindow::PutBack);
 }
 
 // Where the window stands at its own size: the place to go back to.
-void Form1Window::moveEvent(QMoveEvent* event)
+void QtFormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (mapped_ && size() == minimumSize() && windowState() == Qt::WindowNoState)
         placedAt_ = geometry().topLeft();
 }
 
-void Form1Window::PutBack()
+void QtFormWindow::PutBack()
 {
     QWindow* window = windowHandle();
     if (!window)
@@ -195,146 +187,141 @@ void Form1Window::PutBack()
         window->resize(minimumSize());
 }
 
-void Form1Window::ForwardEvents()
+void QtFormWindow::ForwardEvents()
 {
-    const auto clickOf = [this](ControlId id) { return [this, id] { Behaviour.OnClick(id); }; };
-    const auto doubleClickOf = [this](ControlId id) { return [this, id] { Behaviour.OnDoubleClick(id); }; };
     for (ControlId id : {ControlId::Label1, ControlId::Label2, ControlId::Label3, ControlId::Label4, ControlId::Label5}) {
-        connect(Controls.Label(id), &ClickLabel::clicked, this, clickOf(id));
-        connect(Controls.Label(id), &ClickLabel::doubleClicked, this, doubleClickOf(id));
+        ClickLabel* label = controls_.Label(id);
+        connect(label, &ClickLabel::pressed, this, [this, id] { behaviour_.OnPointerPress(id); });
+        connect(label, &ClickLabel::released, this, [this, id](bool overIt) { behaviour_.OnPointerRelease(id, overIt); });
+        connect(label, &ClickLabel::doublePressed, this, [this, id] { behaviour_.OnPointerDoublePress(id); });
+        connect(label, &ClickLabel::activated, this, [this, id] { behaviour_.OnClick(id); });
     }
-    connect(Controls.Command1, &QPushButton::clicked, this, clickOf(ControlId::Command1));
-    connect(Controls.Text1, &EntryBox::enterPressed, this,
-            [this] { Behaviour.OnKeyDown(ControlId::Text1, kEnterKeyCode); });
-    connect(Controls.Text1, &EntryBox::doubleClicked, this, doubleClickOf(ControlId::Text1));
+    connect(controls_.Command1, &QPushButton::clicked, this, [this] { behaviour_.OnClick(ControlId::Command1); });
+    connect(controls_.Text1, &EntryBox::enterPressed, this,
+            [this] { behaviour_.OnKeyDown(ControlId::Text1, kEnterKeyCode); });
+    connect(controls_.Text1, &EntryBox::doubleClicked, this,
+            [this] { behaviour_.OnPointerDoublePress(ControlId::Text1); });
     // clicked, unlike toggled, comes from the user alone, by mouse or key.
-    connect(Controls.Check1, &QCheckBox::clicked, this, clickOf(ControlId::Check1));
-    connect(Controls.Check2, &QCheckBox::clicked, this, clickOf(ControlId::Check2));
-    connect(CountdownTicker, &CatchUpTicker::tick, this, [this] { Behaviour.OnTick(Ticker::Countdown); });
-    connect(ClockTicker, &WallSecondTicker::tick, this, [this] { Behaviour.OnTick(Ticker::Clock); });
-    connect(FlashTicker, &QTimer::timeout, this, [this] { Behaviour.OnTick(Ticker::Flash); });
+    connect(controls_.Check1, &QCheckBox::clicked, this, [this] { behaviour_.OnClick(ControlId::Check1); });
+    connect(controls_.Check2, &QCheckBox::clicked, this, [this] { behaviour_.OnClick(ControlId::Check2); });
+    connect(&wake_, &QTimer::timeout, this, [this] { behaviour_.OnWake(); });
 }
 
-bool Form1Window::event(QEvent* event)
+bool QtFormWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        Behaviour.OnActivate();
+        behaviour_.OnActivate();
     return QWidget::event(event);
 }
 
-void Form1Window::mousePressEvent(QMouseEvent* event)
+void QtFormWindow::mousePressEvent(QMouseEvent* event)
 {
-    backgroundPressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void Form1Window::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = backgroundPressed_ && event->button() == Qt::LeftButton
-                    && rect().contains(event->position().toPoint());
-    backgroundPressed_ = false;
-    event->accept();
-    if (click)
-        Behaviour.OnClick(ControlId::Form);
-}
-
-// The second press of a double-click: its release is not another click.
-void Form1Window::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    backgroundPressed_ = false;
     event->accept();
     if (event->button() == Qt::LeftButton)
-        Behaviour.OnDoubleClick(ControlId::Form);
+        behaviour_.OnPointerPress(ClickTarget::Background());
 }
 
-void Form1Window::SetText(ControlId control, std::string_view text)
+void QtFormWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        behaviour_.OnPointerRelease(ClickTarget::Background(), rect().contains(event->position().toPoint()));
+}
+
+void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        behaviour_.OnPointerDoublePress(ClickTarget::Background());
+}
+
+void QtFormWindow::SetText(ControlId control, std::string_view text)
 {
     if (control == ControlId::Text1)
-        Controls.Text1->setText(Text(text));
-    else if (ClickLabel* label = Controls.Label(control))
+        controls_.Text1->setText(Text(text));
+    else if (ClickLabel* label = controls_.Label(control))
         label->ShowText(Text(text));
 }
 
-std::string Form1Window::EntryText() const { return Controls.Text1->text().toStdString(); }
+std::string QtFormWindow::EntryText() const { return controls_.Text1->text().toStdString(); }
 
-void Form1Window::SetFocus(ControlId control)
+void QtFormWindow::SetFocus(ControlId control)
 {
-    if (QWidget* widget = Controls.Widget(control))
+    if (QWidget* widget = controls_.Widget(control))
         widget->setFocus();
 }
 
-bool Form1Window::IsTicked(ControlId check) const
+bool QtFormWindow::IsTicked(ControlId check) const
 {
-    const QCheckBox* box = Controls.Check(check);
+    const QCheckBox* box = controls_.Check(check);
     return box && box->isChecked();
 }
 
-void Form1Window::SetTicked(ControlId check, bool ticked)
+void QtFormWindow::SetTicked(ControlId check, bool ticked)
 {
-    if (QCheckBox* box = Controls.Check(check))
+    if (QCheckBox* box = controls_.Check(check))
         box->setChecked(ticked);
 }
 
-void Form1Window::SetForeColour(ControlId control, Colour colour)
+void QtFormWindow::SetForeColour(ControlId control, Colour colour)
 {
     if (control == ControlId::Line1)
-        Controls.Line1->SetColour(ToQColor(colour));
-    else if (QWidget* widget = Controls.Widget(control))
-        SetColour(widget, {QPalette::WindowText}, ToQColor(colour));
+        controls_.Line1->SetColour(ToQColor(colour, palette()));
+    else if (QWidget* widget = controls_.Widget(control))
+        SetColour(widget, {QPalette::WindowText}, ToQColor(colour, palette()));
 }
 
-void Form1Window::SetBackColour(ControlId control, Colour colour)
+void QtFormWindow::SetBackColour(ControlId control, Colour colour)
 {
-    QWidget* widget = control == ControlId::Form ? this : Controls.Widget(control);
+    QWidget* widget = controls_.Widget(control);
     if (!widget)
         return;
     // A check box fills its background in the button role.
-    SetColour(widget, {QPalette::Window, QPalette::Button}, ToQColor(colour));
+    SetColour(widget, {QPalette::Window, QPalette::Button}, ToQColor(colour, palette()));
     widget->setAutoFillBackground(true);
 }
 
-void Form1Window::ShowWindowIcon(ControlId image)
+void QtFormWindow::SetWindowBackColour(Colour colour)
 {
-    if (ClickLabel* label = Controls.Label(image))
+    SetColour(this, {QPalette::Window, QPalette::Button}, ToQColor(colour, palette()));
+    setAutoFillBackground(true);
+}
+
+void QtFormWindow::ShowWindowIcon(ControlId image)
+{
+    if (ClickLabel* label = controls_.Label(image))
         label->ShowPicture(windowIcon().pixmap(QSize(32, 32)));
 }
 
-void Form1Window::SwitchTicker(Ticker ticker, bool on)
-{
-    switch (ticker) {
-    case Ticker::Countdown:
-        if (!on) {
-            CountdownTicker->Stop();
-            return;
-        }
-        CountdownTicker->Start();
-        // Get the sound ready while the countdown runs, after the start
-        // shows, so neither the window's start-up nor the alarm waits for it.
-        QTimer::singleShot(0, this, [this] { chime_->Prepare(); });
-        return;
-    case Ticker::Clock:
-        on ? ClockTicker->Start() : ClockTicker->Stop();
-        return;
-    case Ticker::Flash:
-        on ? FlashTicker->start() : FlashTicker->stop();
-        return;
-    }
-}
-
-void Form1Window::SetTickerInterval(Ticker ticker, int milliseconds)
-{
-    // The countdown's second and the wall clock's are fixed by their clocks.
-    if (ticker == Ticker::Flash)
-        FlashTicker->setInterval(milliseconds);
-}
-
-void Form1Window::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
+void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
 {
     horlo::ShowMessageBox(this, ToQIcon(icon), Text(title), Text(text));
 }
 
-void Form1Window::PlayChime() { chime_->Play(); }
+void QtFormWindow::PrepareChime()
+{
+    // After the start line shows, so the start does not wait for loading.
+    QTimer::singleShot(0, this, [this] { chime_->Prepare(); });
+}
 
-void Form1Window::Quit() { quit_(); }
+void QtFormWindow::PlayChime() { chime_->Play(); }
+
+void QtFormWindow::Quit() { quit_(); }
+
+void QtFormWindow::WakeIn(std::int64_t milliseconds)
+{
+    // Past a day of waiting (never, for these tickers) Qt's int would
+    // overflow; waking early is harmless.
+    constexpr std::int64_t kLongestWaitMs = std::int64_t{24} * 3600 * 1000;
+    wake_.start(static_cast<int>(std::min(milliseconds, kLongestWaitMs)));
+}
+
+void QtFormWindow::CancelWake() { wake_.stop(); }
+
+std::int64_t QtFormWindow::WallClockMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace horlo

@@ -1,42 +1,45 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Horlo's window on Qt: the controls of the window definition, its events
-// forwarded to the window's behaviour (Form1), and the toolkit calls that
-// behaviour makes. What happens, and in which order, is the behaviour's.
+// forwarded to the window's behaviour (Form1), the toolkit calls that
+// behaviour makes, and the tickers' wake-up on a Qt timer. What happens,
+// and in which order, is the behaviour's.
 
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "behaviour/form1.h"
 #include "behaviour/form_view.h"
-#include "window/form_builder.h"
-
-class QTimer;
+#include "behaviour/ticker_set.h"
+#include "qt/form_builder.h"
 
 namespace horlo {
 
-class CatchUpTicker;
 class ChimePlayer;
 class NativeWindow;
-class WallSecondTicker;
 
-class Form1Window : public QWidget, private FormView {
+class QtFormWindow final : public QWidget, private FormView, private TickerHost {
     Q_OBJECT
 public:
     using TimeSource = std::function<TimeOfDay()>;
+    using Clock = std::function<std::int64_t()>;  // milliseconds
 
-    // Creates the window from its definition and runs the load step; the
-    // caller shows it.
-    explicit Form1Window(QWidget* parent = nullptr);
-    ~Form1Window() override;
+    // Creates the window and its controls from the definition. The load
+    // step runs with Load(), or at the latest when the window is first shown.
+    explicit QtFormWindow(QWidget* parent = nullptr);
+    ~QtFormWindow() override;
 
-    FormControls Controls{};
-    CatchUpTicker* CountdownTicker = nullptr;
-    WallSecondTicker* ClockTicker = nullptr;
-    QTimer* FlashTicker = nullptr;
-    // The window's behaviour, with its members: the countdown and AlphaDu.
-    Form1 Behaviour{*this};
+    // Runs the load step, once; later calls do nothing.
+    void Load();
+
+    // The window's behaviour: its countdown and AlphaDu are the window's
+    // public members, readable and writable from outside.
+    Form1& Behaviour() { return behaviour_; }
+    const Form1& Behaviour() const { return behaviour_; }
 
     // Whether the caption shows the attention-demanding look now.
     bool IsFlashShown() const { return flashShown_; }
@@ -44,9 +47,10 @@ public:
     // every effect works.
     QString MissingEffects() const;
 
-    // Seams: where the time of day comes from, and how Auto quit ends the
-    // program. Tests replace them.
+    // Seams: where the time of day and the boot clock come from, and how
+    // Auto quit ends the program. Tests replace them.
     void SetTimeSource(TimeSource source) { timeSource_ = std::move(source); }
+    void SetBootClock(Clock clock) { bootClock_ = std::move(clock); }
     void SetQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
 
 protected:
@@ -67,7 +71,7 @@ private:
     void CentreFrame(int waitsLeft);
     void PutBack();
 
-    // FormView: controls, tickers and boxes (form1_window.cpp).
+    // FormView: controls and boxes (form_window.cpp).
     void SetText(ControlId control, std::string_view text) override;
     std::string EntryText() const override;
     void SetFocus(ControlId control) override;
@@ -75,10 +79,10 @@ private:
     void SetTicked(ControlId check, bool ticked) override;
     void SetForeColour(ControlId control, Colour colour) override;
     void SetBackColour(ControlId control, Colour colour) override;
+    void SetWindowBackColour(Colour colour) override;
     void ShowWindowIcon(ControlId image) override;
-    void SwitchTicker(Ticker ticker, bool on) override;
-    void SetTickerInterval(Ticker ticker, int milliseconds) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void PrepareChime() override;
     void PlayChime() override;
     void Quit() override;
     TimeOfDay Now() override { return timeSource_(); }
@@ -89,15 +93,25 @@ private:
     NativeHandle ActiveWindow() override;
     void FlashWindow(NativeHandle window, bool invert) override;
 
+    // TickerHost (form_window.cpp).
+    void WakeIn(std::int64_t milliseconds) override;
+    void CancelWake() override;
+    std::int64_t BootClockMs() override { return bootClock_(); }
+    std::int64_t WallClockMs() override;
+
+    FormControls controls_{};
+    QTimer wake_;
+    TimeSource timeSource_;
+    Clock bootClock_;
+    std::function<void()> quit_;
+    std::unique_ptr<NativeWindow> native_;
+    std::unique_ptr<ChimePlayer> chime_;
+    Form1 behaviour_{*this, *this};
+    bool loaded_ = false;
     bool flashShown_ = false;
     bool keptAbove_ = false;
     bool mapped_ = false;
     std::optional<QPoint> placedAt_;
-    bool backgroundPressed_ = false;
-    TimeSource timeSource_;
-    std::function<void()> quit_;
-    std::unique_ptr<NativeWindow> native_;
-    std::unique_ptr<ChimePlayer> chime_;
 };
 
 }  // namespace horlo

@@ -1,12 +1,14 @@
-// Horlo: a small always-on-top countdown alarm.
+// SPDX-License-Identifier: MIT
+// Horlo: a small always-on-top countdown alarm. The entry of its Linux
+// build: the window on Qt, loaded, centred, shown and activated.
 
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
 
-#include "app/platform_choice.h"
-#include "app/window_system_start.h"
-#include "window/form1_window.h"
+#include "qt/form_window.h"
+#include "qt/platform_choice.h"
+#include "qt/window_system_start.h"
 
 int main(int argc, char** argv)
 {
@@ -17,7 +19,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Horlo"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Horlo"));
 
-    horlo::Form1Window form;
+    horlo::QtFormWindow form;
+    form.Load();
     QApplication::setWindowIcon(form.windowIcon());  // for the boxes and task bars too
     if (const QScreen* screen = form.screen())
         form.move(screen->availableGeometry().center() - form.rect().center());

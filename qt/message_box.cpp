@@ -1,4 +1,5 @@
-#include "window/message_box.h"
+// SPDX-License-Identifier: MIT
+#include "qt/message_box.h"
 
 #include <QLabel>
 

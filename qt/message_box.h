@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's message boxes: modal to the whole application, one OK
 // button, plain text. Returns when the box has been closed; tickers go on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window needs from the window system beyond Qt's reach: switching
 // the attention-demanding look and the stacking above other windows on and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X11 side of NativeWindow, through the xcb connection that Qt already
 // holds. Window managers honour _NET_WM_STATE requests sent to the root
 // window, also while a modal box of ours is open, which is when Qt's own
@@ -5,7 +6,7 @@
 // the window is mapped: IceWM never removes an ABOVE state that a window
 // already had when it was mapped, which is what Qt's flag writes.
 
-#include "window/native_window.h"
+#include "qt/native_window.h"
 
 #include <QGuiApplication>
 #include <algorithm>

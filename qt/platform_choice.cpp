@@ -1,4 +1,5 @@
-#include "app/platform_choice.h"
+// SPDX-License-Identifier: MIT
+#include "qt/platform_choice.h"
 
 #include <QByteArray>
 #include <QtGlobal>

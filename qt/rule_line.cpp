@@ -1,12 +1,11 @@
-#include "window/rule_line.h"
+// SPDX-License-Identifier: MIT
+#include "qt/rule_line.h"
 
 #include <QPainter>
-#include <QPalette>
 
 namespace horlo {
 
-RuleLine::RuleLine(QWidget* parent)
-    : QWidget(parent), colour_(palette().color(QPalette::Active, QPalette::Mid))
+RuleLine::RuleLine(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The horizontal rule across the window. Clicks pass through it to the
 // window behind, as they would through a drawn line.
@@ -7,7 +8,7 @@
 
 namespace horlo {
 
-class RuleLine : public QWidget {
+class RuleLine final : public QWidget {
     Q_OBJECT
 public:
     explicit RuleLine(QWidget* parent = nullptr);
@@ -18,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor colour_;
+    QColor colour_{Qt::transparent};  // until the definition gives it one
 };
 
 }  // namespace horlo

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 // The toolkit calls that act on the whole window: its translucency, its
 // stacking above other windows and its attention-demanding look.
 
 #include <QApplication>
 #include <QWindow>
 
-#include "window/form1_window.h"
-#include "window/native_window.h"
+#include "qt/form_window.h"
+#include "qt/native_window.h"
 
 namespace horlo {
 
-void Form1Window::SetOpacity(std::uint8_t alpha)
+void QtFormWindow::SetOpacity(std::uint8_t alpha)
 {
     // Qt writes _NET_WM_WINDOW_OPACITY on X11, which compositing window
     // managers honour; before the window exists it keeps the value for it.
@@ -17,7 +18,7 @@ void Form1Window::SetOpacity(std::uint8_t alpha)
     native_->Flush();
 }
 
-void Form1Window::SetTopmost(bool topmost)
+void QtFormWindow::SetTopmost(bool topmost)
 {
     keptAbove_ = topmost;
     if (native_->CanKeepAbove()) {
@@ -44,13 +45,13 @@ void Form1Window::SetTopmost(bool topmost)
     native_->Flush();
 }
 
-NativeHandle Form1Window::ActiveWindow()
+NativeHandle QtFormWindow::ActiveWindow()
 {
     const QWidget* active = QApplication::activeWindow();
     return active ? static_cast<NativeHandle>(active->winId()) : 0;
 }
 
-void Form1Window::FlashWindow(NativeHandle window, bool invert)
+void QtFormWindow::FlashWindow(NativeHandle window, bool invert)
 {
     if (!window)
         return;

@@ -1,4 +1,5 @@
-#include "app/window_system_start.h"
+// SPDX-License-Identifier: MIT
+#include "qt/window_system_start.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt ends a program that can reach no window system with an abort and a
 // page of advice. Between Arm() and Disarm() (around the creation of the

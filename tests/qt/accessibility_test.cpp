@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader hears: every control named, the boxes as alerts.
 
 #include <QAccessible>
@@ -6,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/window/test_support.h"
-#include "window/click_label.h"
-#include "window/entry_box.h"
+#include "tests/qt/test_support.h"
+#include "qt/click_label.h"
+#include "qt/entry_box.h"
 
 using namespace horlo;
 
@@ -28,20 +29,20 @@ private slots:
     void everyControlHasAName()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        QCOMPARE(NameOf(f.Controls.Label2), QStringLiteral("Start: "));
-        QCOMPARE(NameOf(f.Controls.Label4), QStringLiteral("Hour(s)"));
-        QCOMPARE(NameOf(f.Controls.Label5), QStringLiteral("Help!"));
-        QCOMPARE(NameOf(f.Controls.Text1), QStringLiteral("Countdown length in hours"));
-        QCOMPARE(NameOf(f.Controls.Command1), QStringLiteral("OK"));
-        QCOMPARE(NameOf(f.Controls.Check1), QStringLiteral("On top"));
-        QCOMPARE(NameOf(f.Controls.Check2), QStringLiteral("Auto quit"));
-        QCOMPARE(NameOf(f.Controls.Image1), QStringLiteral("Horlo"));
+        const FormControls& c = t.controls;
+        QCOMPARE(NameOf(c.Label2), QStringLiteral("Start: "));
+        QCOMPARE(NameOf(c.Label4), QStringLiteral("Hour(s)"));
+        QCOMPARE(NameOf(c.Label5), QStringLiteral("Help!"));
+        QCOMPARE(NameOf(c.Text1), QStringLiteral("Countdown length in hours"));
+        QCOMPARE(NameOf(c.Command1), QStringLiteral("OK"));
+        QCOMPARE(NameOf(c.Check1), QStringLiteral("On top"));
+        QCOMPARE(NameOf(c.Check2), QStringLiteral("Auto quit"));
+        QCOMPARE(NameOf(c.Image1), QStringLiteral("Horlo"));
         // Labels speak their current text.
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        QTest::keyClick(c.Text1, Qt::Key_Return);
         t.Advance(1000);
-        QCOMPARE(NameOf(f.Controls.Label3), f.Controls.Label3->text());
-        QCOMPARE(NameOf(f.Controls.Label2), QStringLiteral("Start: 12:34:56"));
+        QCOMPARE(NameOf(c.Label3), c.Label3->text());
+        QCOMPARE(NameOf(c.Label2), QStringLiteral("Start: 12:34:56"));
     }
 
     // The window is a frame; "Help!" a link that assistive technology can
@@ -50,7 +51,8 @@ private slots:
     void rolesActionsAndDecoration()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
+        QtFormWindow& f = *t.form;
+        const FormControls& c = t.controls;
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&f);
         QCOMPARE(frame->role(), QAccessible::Window);
         QStringList children;
@@ -64,13 +66,13 @@ private slots:
         QVERIFY(!children.contains(QStringLiteral("Line1")));
         QCOMPARE(children.size(), 10);
 
-        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(f.Controls.Label5);
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(c.Label5);
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Help!"));
         QAccessibleActionInterface* actions = link->actionInterface();
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-        QCOMPARE(f.Controls.Label5->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(c.Label5->focusPolicy(), Qt::NoFocus);
 
         test::BoxWatcher boxes;
         QStringList iconNames;
@@ -81,24 +83,24 @@ private slots:
         actions->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(boxes.seen.size(), size_t{1});
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Help info"));
-        f.Controls.Text1->setText(QStringLiteral("abc"));
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        c.Text1->setText(QStringLiteral("abc"));
+        QTest::keyClick(c.Text1, Qt::Key_Return);
         QCOMPARE(iconNames, (QStringList{QStringLiteral("Information"), QStringLiteral("Warning")}));
     }
 
     void boxesReachAScreenReaderAsAlerts()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
+        const FormControls& c = t.controls;
         std::vector<QAccessible::Role> roles;
         test::BoxWatcher boxes;
         boxes.whileOpen = [&](QMessageBox* box) {
             roles.push_back(QAccessible::queryAccessibleInterface(box)->role());
         };
-        f.Controls.Text1->setText(QStringLiteral("abc"));
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);  // Error!
-        f.Controls.Text1->setText(QStringLiteral("0.0001"));
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        c.Text1->setText(QStringLiteral("abc"));
+        QTest::keyClick(c.Text1, Qt::Key_Return);  // Error!
+        c.Text1->setText(QStringLiteral("0.0001"));
+        QTest::keyClick(c.Text1, Qt::Key_Return);
         t.Advance(1000);                            // Time Up!
         QCOMPARE(boxes.seen.size(), size_t{2});
         QCOMPARE(roles, (std::vector<QAccessible::Role>{QAccessible::AlertMessage, QAccessible::AlertMessage}));

@@ -1,16 +1,29 @@
+// SPDX-License-Identifier: MIT
 // What the window does for the user's keys and clicks, and how it shows a
 // running countdown.
 
-#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/window/test_support.h"
-#include "window/catch_up_ticker.h"
-#include "window/click_label.h"
-#include "window/entry_box.h"
+#include "tests/qt/test_support.h"
+#include "qt/click_label.h"
+#include "qt/entry_box.h"
 
 using namespace horlo;
+
+namespace {
+
+bool ShowExposed(QtFormWindow& form)
+{
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
+
+// Where the tests click the bare background: below the start line, right
+// of the time left.
+constexpr QPoint kBareBackground(150, 100);
+
+}  // namespace
 
 class FormBehaviourTest : public QObject {
     Q_OBJECT
@@ -18,13 +31,13 @@ private slots:
     void acceptedStartShowsTheStartLineAndCounts()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
+        const FormControls& c = t.controls;
         test::BoxWatcher boxes;
-        QTest::mouseClick(f.Controls.Command1, Qt::LeftButton);
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
         QVERIFY(boxes.seen.empty());
-        QVERIFY(f.CountdownTicker->IsActive());
-        QCOMPARE(f.Controls.Label2->text(), QStringLiteral("Start: 12:34:56"));
-        QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Left:"));  // until the first tick
+        QVERIFY(t.IsOn(Ticker::Countdown));
+        QCOMPARE(c.Label2->text(), QStringLiteral("Start: 12:34:56"));
+        QCOMPARE(c.Label3->text(), QStringLiteral("Left:"));  // until the first tick
 
         const QString expected[] = {
             QStringLiteral("Left:   0:0:3\n          3  sec"),
@@ -33,57 +46,84 @@ private slots:
         };
         for (const QString& text : expected) {
             t.Advance(999);
-            QVERIFY(f.Controls.Label3->text() != text);  // never early
+            QVERIFY(c.Label3->text() != text);  // never early
             t.Advance(1);
-            QCOMPARE(f.Controls.Label3->text(), text);
+            QCOMPARE(c.Label3->text(), text);
         }
+    }
+
+    void rejectedStartShowsTheErrorBoxAndReturnsFocus_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("the longest length") << QStringLiteral("50");
+        QTest::newRow("negative") << QStringLiteral("-1");
+        QTest::newRow("past a double's range") << QStringLiteral("1e309");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("control characters") << QStringLiteral("\x01\x02");
+        QTest::newRow("spaces and a comma") << QStringLiteral("  ,5");
     }
 
     void rejectedStartShowsTheErrorBoxAndReturnsFocus()
     {
-        const char* rejected[] = {"abc", "0", "50", "-1", "1e309", "", "\x01\x02", "  ,5"};
-        for (const char* text : rejected) {
-            test::TestForm t;
-            Form1Window& f = *t.form;
-            f.show();
-            f.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&f));
-            f.Controls.Text1->setText(QString::fromUtf8(text));
-            f.Controls.Command1->setFocus();
-            test::BoxWatcher boxes;
-            QTest::mouseClick(f.Controls.Command1, Qt::LeftButton);
-            QCOMPARE(boxes.seen.size(), size_t{1});
-            QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!"));
-            QCOMPARE(boxes.seen[0].text, QStringLiteral("The time you set was uncorrect!"));
-            QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
-            QCOMPARE(boxes.seen[0].modality, Qt::ApplicationModal);
-            QCOMPARE(boxes.seen[0].format, Qt::PlainText);
-            QVERIFY(!f.CountdownTicker->IsActive());
-            QCOMPARE(f.Controls.Text1->text(), QString::fromUtf8(text));
-            QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Controls.Text1));
-            f.activateWindow();  // the offscreen platform does not hand activation back
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Controls.Text1));
-        }
+        QFETCH(QString, entry);
+        test::TestForm t;
+        QtFormWindow& f = *t.form;
+        const FormControls& c = t.controls;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        c.Text1->setText(entry);
+        c.Command1->setFocus();
+        test::BoxWatcher boxes;
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), size_t{1});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!"));
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("The time you set was uncorrect!"));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen[0].modality, Qt::ApplicationModal);
+        QCOMPARE(boxes.seen[0].format, Qt::PlainText);
+        QVERIFY(!t.IsOn(Ticker::Countdown));
+        QCOMPARE(c.Text1->text(), entry);
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(c.Text1));
+        f.activateWindow();  // the offscreen platform does not hand activation back
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.Text1));
     }
 
-    void enterOnEitherKeyStartsAndOtherKeysOnlyEdit()
+    // Enter, main or keypad, starts whatever modifiers are held; every
+    // other key only edits.
+    void keysInTheEntryBox_data()
     {
-        for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
-            for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
-                                                    Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)}) {
-                test::TestForm t;
-                QTest::keyClick(t.form->Controls.Text1, enter, modifiers);
-                QVERIFY(t.form->CountdownTicker->IsActive());
-                QCOMPARE(t.form->Controls.Label2->text(), QStringLiteral("Start: 12:34:56"));
-            }
-        }
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("starts");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+        QTest::newRow("Return") << int(Qt::Key_Return) << none << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << none << true;
+        QTest::newRow("Shift+Ctrl+Return") << int(Qt::Key_Return) << shiftCtrl << true;
+        QTest::newRow("Shift+Ctrl+keypad Enter") << int(Qt::Key_Enter) << shiftCtrl << true;
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << none << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << false;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << false;
+        QTest::newRow("5") << int(Qt::Key_5) << none << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << none << false;
+    }
+
+    void keysInTheEntryBox()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, starts);
         test::TestForm t;
         test::BoxWatcher boxes;
-        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_5, Qt::Key_F1})
-            QTest::keyClick(t.form->Controls.Text1, key);
+        QTest::keyClick(t.controls.Text1, Qt::Key(key), modifiers);
         QVERIFY(boxes.seen.empty());
-        QVERIFY(!t.form->CountdownTicker->IsActive());
-        QCOMPARE(t.form->Controls.Label2->text(), QStringLiteral("Start: "));
+        QCOMPARE(t.IsOn(Ticker::Countdown), starts);
+        QCOMPARE(t.controls.Label2->text(), starts ? QStringLiteral("Start: 12:34:56") : QStringLiteral("Start: "));
     }
 
     void enterOrSpaceOnTheFocusedOkButtonClicksIt_data()
@@ -98,12 +138,12 @@ private slots:
     {
         QFETCH(int, key);
         test::TestForm t;
-        Form1Window& f = *t.form;
-        f.Controls.Command1->setFocus();
-        QTest::keyClick(f.Controls.Command1, Qt::Key(key));
-        QVERIFY(f.CountdownTicker->IsActive());
-        QCOMPARE(f.Controls.Label2->text(), QStringLiteral("Start: 12:34:56"));
-        QVERIFY(!f.Controls.Command1->isDefault());
+        const FormControls& c = t.controls;
+        c.Command1->setFocus();
+        QTest::keyClick(c.Command1, Qt::Key(key));
+        QVERIFY(t.IsOn(Ticker::Countdown));
+        QCOMPARE(c.Label2->text(), QStringLiteral("Start: 12:34:56"));
+        QVERIFY(!c.Command1->isDefault());
     }
 
     // The entry has no length limit: a long paste arrives whole and is
@@ -111,24 +151,24 @@ private slots:
     void aVeryLongEntryIsKeptWhole()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
+        EntryBox* entry = t.controls.Text1;
         test::BoxWatcher boxes;
         const QString longText = QStringLiteral("0.001") + QString(100'000, QLatin1Char('7'));
-        f.Controls.Text1->clear();
-        f.Controls.Text1->insert(longText);  // as a paste does
-        QCOMPARE(f.Controls.Text1->text().size(), longText.size());
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        entry->clear();
+        entry->insert(longText);  // as a paste does
+        QCOMPARE(entry->text().size(), longText.size());
+        QTest::keyClick(entry, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), size_t{0});
-        QVERIFY(f.CountdownTicker->IsActive());
+        QVERIFY(t.IsOn(Ticker::Countdown));
     }
 
     void doubleClickEmptiesTheEntryAndOkThenRejects()
     {
         test::TestForm t;
-        QTest::mouseDClick(t.form->Controls.Text1, Qt::LeftButton);
-        QCOMPARE(t.form->Controls.Text1->text(), QString());
+        QTest::mouseDClick(t.controls.Text1, Qt::LeftButton);
+        QCOMPARE(t.controls.Text1->text(), QString());
         test::BoxWatcher boxes;
-        QTest::keyClick(t.form->Controls.Text1, Qt::Key_Return);
+        QTest::keyClick(t.controls.Text1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), size_t{1});
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!"));
     }
@@ -136,63 +176,98 @@ private slots:
     void repeatedStartRestartsFromTheNewLength()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        const Form1& behaviour = t.form->Behaviour();
+        const FormControls& c = t.controls;
+        QTest::keyClick(c.Text1, Qt::Key_Return);
         t.Advance(2500);
-        QCOMPARE(f.Behaviour.Countdown.n, 2);
-        f.Controls.Text1->setText(QStringLiteral("1"));
+        QCOMPARE(behaviour.Countdown.n, 2);
+        c.Text1->setText(QStringLiteral("1"));
         t.now = {13, 0, 1};
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
-        QCOMPARE(f.Behaviour.Countdown.n, 0);
-        QCOMPARE(f.Controls.Label2->text(), QStringLiteral("Start: 13:00:01"));
+        QTest::keyClick(c.Text1, Qt::Key_Return);
+        QCOMPARE(behaviour.Countdown.n, 0);
+        QCOMPARE(c.Label2->text(), QStringLiteral("Start: 13:00:01"));
         // The first tick of the new countdown comes a full second after it.
         t.Advance(999);
-        QCOMPARE(f.Behaviour.Countdown.n, 0);
+        QCOMPARE(behaviour.Countdown.n, 0);
         t.Advance(1);
-        QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Left:   0:59:59\n          3599  sec"));
+        QCOMPARE(c.Label3->text(), QStringLiteral("Left:   0:59:59\n          3599  sec"));
     }
 
+    // On the test's clock; tickers_test lets real time run through the
+    // box's own loop.
     void countdownKeepsStepping_whileTheErrorBoxIsOpen()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        f.Controls.Text1->setText(QStringLiteral("1"));
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
-        f.Controls.Text1->setText(QStringLiteral("abc"));
+        const FormControls& c = t.controls;
+        c.Text1->setText(QStringLiteral("1"));
+        QTest::keyClick(c.Text1, Qt::Key_Return);
+        c.Text1->setText(QStringLiteral("abc"));
         test::BoxWatcher boxes;
         boxes.whileOpen = [&](QMessageBox*) { t.Advance(3000); };
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        QTest::keyClick(c.Text1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), size_t{1});
-        QCOMPARE(f.Behaviour.Countdown.n, 3);
-        QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Left:   0:59:57\n          3597  sec"));
+        QCOMPARE(t.form->Behaviour().Countdown.n, 3);
+        QCOMPARE(c.Label3->text(), QStringLiteral("Left:   0:59:57\n          3597  sec"));
     }
 
-    void clicksOnLabelsAndBackgroundStepOpacityButHelpDoesNot()
+    // Clicked through the window at a place, as the pointer does, so the
+    // window picks the control there; the rule lets clicks through to the
+    // background behind it.
+    void clicksOnLabelsAndBackgroundStepTheOpacityRoundItsCycle_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("Label1") << QPoint(10, 10);
+        QTest::newRow("Label2") << QPoint(10, 42);
+        QTest::newRow("Label3") << QPoint(10, 74);
+        QTest::newRow("Label4") << QPoint(106, 138);
+        QTest::newRow("background") << kBareBackground;
+        QTest::newRow("rule") << QPoint(100, 128);
+    }
+
+    void clicksOnLabelsAndBackgroundStepTheOpacityRoundItsCycle()
+    {
+        QFETCH(QPoint, at);
+        test::TestForm t;
+        QVERIFY(ShowExposed(*t.form));
+        test::BoxWatcher boxes;
+        for (const int alpha : {100, 50, 190, 140, 90, 40, 190}) {
+            QTest::mouseClick(t.form->windowHandle(), Qt::LeftButton, {}, at);
+            QCOMPARE(int(t.form->Behaviour().AlphaDu), alpha);
+        }
+        QVERIFY(boxes.seen.empty());
+    }
+
+    void otherClicksLeaveTheOpacity_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("right button on the background") << Qt::RightButton << kBareBackground;
+        QTest::newRow("right button on a label") << Qt::RightButton << QPoint(10, 74);
+        QTest::newRow("icon") << Qt::LeftButton << QPoint(20, 150);
+        QTest::newRow("Auto quit") << Qt::LeftButton << QPoint(62, 176);
+    }
+
+    // Each clicked twice, so a check box ends as it was.
+    void otherClicksLeaveTheOpacity()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, at);
+        test::TestForm t;
+        QVERIFY(ShowExposed(*t.form));
+        test::BoxWatcher boxes;
+        QTest::mouseClick(t.form->windowHandle(), button, {}, at);
+        QTest::mouseClick(t.form->windowHandle(), button, {}, at);
+        QCOMPARE(t.form->Behaviour().AlphaDu, std::int16_t{150});
+        QVERIFY(boxes.seen.empty());
+    }
+
+    void helpShowsItsBoxAndLeavesTheOpacity()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(ShowExposed(*t.form));
         test::BoxWatcher boxes;
-        std::int16_t expected = 150;
-        auto next = [&] { expected = static_cast<std::int16_t>((expected <= 50 ? 240 : expected) - 50); };
-        for (ClickLabel* label : {f.Controls.Label1, f.Controls.Label2, f.Controls.Label3, f.Controls.Label4}) {
-            QTest::mouseClick(label, Qt::LeftButton);
-            next();
-            QCOMPARE(f.Behaviour.AlphaDu, expected);
-        }
-        QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(150, 100));  // bare background
-        next();
-        QCOMPARE(f.Behaviour.AlphaDu, expected);
-        QTest::mouseClick(&f, Qt::RightButton, {}, QPoint(150, 100));
-        QTest::mouseClick(f.Controls.Image1, Qt::LeftButton);
-        QTest::mouseClick(f.Controls.Check2, Qt::LeftButton);
-        QTest::mouseClick(f.Controls.Check2, Qt::LeftButton);
-        QCOMPARE(f.Behaviour.AlphaDu, expected);
-        QVERIFY(boxes.seen.empty());
-
-        QTest::mouseClick(f.Controls.Label5, Qt::LeftButton);
-        QCOMPARE(f.Behaviour.AlphaDu, expected);
+        QTest::mouseClick(t.controls.Label5, Qt::LeftButton);
+        QCOMPARE(t.form->Behaviour().AlphaDu, std::int16_t{150});
         QCOMPARE(boxes.seen.size(), size_t{1});
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Help info"));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Information);
@@ -200,13 +275,23 @@ private slots:
         QVERIFY(!boxes.seen[0].text.contains(QLatin1Char('\r')));
     }
 
+    // A press and a release elsewhere is no click.
+    void aPressReleasedOffTheLabelClicksNothing()
+    {
+        test::TestForm t;
+        QVERIFY(ShowExposed(*t.form));
+        ClickLabel* label = t.controls.Label3;
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 20, 2));
+        QCOMPARE(t.form->Behaviour().AlphaDu, std::int16_t{150});
+    }
+
     // A double-click is one click and one double-click: one step only.
     void doubleClickOnBackgroundOrLabelStepsOnce()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QtFormWindow& f = *t.form;
+        QVERIFY(ShowExposed(f));
         // As the window system delivers it: press, release, the second
         // press as a double-click, release.
         const auto doubleClick = [](QWidget* target, QPoint at) {
@@ -214,35 +299,39 @@ private slots:
             QTest::mouseDClick(target, Qt::LeftButton, {}, at);
             QTest::mouseRelease(target, Qt::LeftButton, {}, at);
         };
-        doubleClick(&f, QPoint(150, 100));
-        QCOMPARE(f.Behaviour.AlphaDu, std::int16_t{100});
-        doubleClick(f.Controls.Label3, QPoint(4, 4));
-        QCOMPARE(f.Behaviour.AlphaDu, std::int16_t{50});
+        doubleClick(&f, kBareBackground);
+        QCOMPARE(f.Behaviour().AlphaDu, std::int16_t{100});
+        doubleClick(t.controls.Label3, QPoint(4, 4));
+        QCOMPARE(f.Behaviour().AlphaDu, std::int16_t{50});
     }
 
     void countdownLineGrowsToTwoLinesAndShrinksBack()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        const int oneLine = f.Controls.Label3->height();
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        ClickLabel* timeLeft = t.controls.Label3;
+        const int oneLine = timeLeft->height();
+        QTest::keyClick(t.controls.Text1, Qt::Key_Return);
         t.Advance(1000);
-        QVERIFY(f.Controls.Label3->height() > oneLine * 3 / 2);
-        QCOMPARE(f.Controls.Label3->pos(), QPoint(8, 72));
+        QVERIFY(timeLeft->height() > oneLine * 3 / 2);
+        QCOMPARE(timeLeft->pos(), QPoint(8, 72));
         test::BoxWatcher boxes;
         t.Advance(3000);
-        QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Stop:  12:34:56"));
-        QCOMPARE(f.Controls.Label3->height(), oneLine);
-        QCOMPARE(f.Controls.Label3->pos(), QPoint(8, 72));
+        QCOMPARE(timeLeft->text(), QStringLiteral("Stop:  12:34:56"));
+        QCOMPARE(timeLeft->height(), oneLine);
+        QCOMPARE(timeLeft->pos(), QPoint(8, 72));
     }
 
+    // On real clocks: the window's own wake-up brings the clock line's
+    // ticks. Each is due within a second; the wait allows for a loaded
+    // machine.
     void clockLineFollowsTheClockTicker()
     {
-        test::TestForm t;
+        test::TestForm t(test::BootClock::Real);
+        const ClickLabel* clockLine = t.controls.Label1;
         t.now = {23, 59, 59};
-        QVERIFY(QTest::qWaitFor([&] { return t.form->Controls.Label1->text() == QStringLiteral("Now:  23:59:59"); }, 2500));
+        QVERIFY(QTest::qWaitFor([&] { return clockLine->text() == QStringLiteral("Now:  23:59:59"); }, 5000));
         t.now = {0, 0, 0};
-        QVERIFY(QTest::qWaitFor([&] { return t.form->Controls.Label1->text() == QStringLiteral("Now:  00:00:00"); }, 2500));
+        QVERIFY(QTest::qWaitFor([&] { return clockLine->text() == QStringLiteral("Now:  00:00:00"); }, 5000));
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it stands after its load step, before any user action.
 
 #include <QCheckBox>
@@ -6,15 +7,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <QTimer>
 
-#include "countdown/status_texts.h"
-#include "tests/window/test_support.h"
-#include "window/catch_up_ticker.h"
-#include "window/click_label.h"
-#include "window/entry_box.h"
-#include "window/rule_line.h"
-#include "window/wall_second_ticker.h"
+#include "tests/qt/test_support.h"
+#include "qt/click_label.h"
+#include "qt/entry_box.h"
+#include "qt/rule_line.h"
 
 using namespace horlo;
 
@@ -24,7 +21,7 @@ private slots:
     void framesAFixedSizeWindowWithItsCaption()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
+        QtFormWindow& f = *t.form;
         QCOMPARE(f.windowTitle(), QStringLiteral("Horlo"));
         QCOMPARE(f.size(), QSize(212, 192));
         QCOMPARE(f.minimumSize(), f.maximumSize());
@@ -42,7 +39,7 @@ private slots:
     void shownCentredAndKeptAtItsSize()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
+        QtFormWindow& f = *t.form;
         f.move(0, 0);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -57,111 +54,158 @@ private slots:
     void loadStepSetsTextsTickersAndMembers()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        // The clock line was read from the real clock during the load step;
-        // it follows the test's clock from the next tick on.
-        QVERIFY(f.Controls.Label1->text().startsWith(QStringLiteral("Now:  ")));
-        f.Behaviour.ShowClockLine();
-        QCOMPARE(f.Controls.Label1->text(), QStringLiteral("Now:  12:34:56"));
-        QCOMPARE(f.Controls.Label2->text(), QStringLiteral("Start: "));
-        QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Left:"));
-        QCOMPARE(f.Controls.Label4->text(), QStringLiteral("Hour(s)"));
-        QCOMPARE(f.Controls.Label5->text(), QStringLiteral("Help!"));
-        QCOMPARE(f.Controls.Text1->text(), QStringLiteral("0.001"));
-        QCOMPARE(f.Controls.Command1->text(), QStringLiteral("OK"));
-        QCOMPARE(f.Controls.Check1->text(), QStringLiteral("On top"));
-        QCOMPARE(f.Controls.Check2->text(), QStringLiteral("Auto quit"));
-        QVERIFY(f.Controls.Check1->isChecked());
-        QVERIFY(!f.Controls.Check2->isChecked());
+        const FormControls& c = t.controls;
+        const Form1& behaviour = t.form->Behaviour();
+        QCOMPARE(c.Label1->text(), QStringLiteral("Now:  12:34:56"));
+        QCOMPARE(c.Label2->text(), QStringLiteral("Start: "));
+        QCOMPARE(c.Label3->text(), QStringLiteral("Left:"));
+        QCOMPARE(c.Label4->text(), QStringLiteral("Hour(s)"));
+        QCOMPARE(c.Label5->text(), QStringLiteral("Help!"));
+        QCOMPARE(c.Text1->text(), QStringLiteral("0.001"));
+        QCOMPARE(c.Command1->text(), QStringLiteral("OK"));
+        QCOMPARE(c.Check1->text(), QStringLiteral("On top"));
+        QCOMPARE(c.Check2->text(), QStringLiteral("Auto quit"));
+        QVERIFY(c.Check1->isChecked());
+        QVERIFY(!c.Check2->isChecked());
 
-        QCOMPARE(f.Behaviour.AlphaDu, std::int16_t{150});
-        QCOMPARE(f.Behaviour.Countdown.n, 0);
-        QCOMPARE(f.Behaviour.Countdown.TimeText, 0.0);
-        QVERIFY(!f.CountdownTicker->IsActive());
-        QVERIFY(!f.FlashTicker->isActive());
-        QCOMPARE(f.FlashTicker->interval(), 500);
-        QVERIFY(f.ClockTicker->IsActive());
-        QCOMPARE(f.Behaviour.FlashTarget(), WId{0});
+        QCOMPARE(behaviour.AlphaDu, std::int16_t{150});
+        QCOMPARE(behaviour.Countdown.n, 0);
+        QCOMPARE(behaviour.Countdown.TimeText, 0.0);
+        QVERIFY(!behaviour.Tickers().IsOn(Ticker::Countdown));
+        QVERIFY(!behaviour.Tickers().IsOn(Ticker::Flash));
+        QCOMPARE(behaviour.Tickers().IntervalMs(Ticker::Flash), 500);
+        QVERIFY(behaviour.Tickers().IsOn(Ticker::Clock));
+        QCOMPARE(behaviour.FlashTarget(), NativeHandle{0});
+    }
+
+    // Labels fit their text (their size is checked below), the other
+    // controls keep the size of their row; the rule runs 3 pixels thick
+    // past the right edge, and the image box takes its picture's natural
+    // size, nothing of the box's first size left.
+    void controlsStandWhereTheDefinitionPutsThem_data()
+    {
+        QTest::addColumn<ControlId>("control");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size");  // invalid: the label's text decides
+        QTest::newRow("Label1") << ControlId::Label1 << QPoint(8, 8) << QSize();
+        QTest::newRow("Label2") << ControlId::Label2 << QPoint(8, 40) << QSize();
+        QTest::newRow("Label3") << ControlId::Label3 << QPoint(8, 72) << QSize();
+        QTest::newRow("Line1") << ControlId::Line1 << QPoint(0, 127) << QSize(216, 3);
+        QTest::newRow("Image1") << ControlId::Image1 << QPoint(8, 136) << QSize(32, 32);
+        QTest::newRow("Text1") << ControlId::Text1 << QPoint(56, 138) << QSize(49, 23);
+        QTest::newRow("Label4") << ControlId::Label4 << QPoint(104, 136) << QSize();
+        QTest::newRow("Command1") << ControlId::Command1 << QPoint(176, 136) << QSize(33, 25);
+        QTest::newRow("Label5") << ControlId::Label5 << QPoint(8, 168) << QSize();
+        QTest::newRow("Check2") << ControlId::Check2 << QPoint(56, 168) << QSize(81, 17);
+        QTest::newRow("Check1") << ControlId::Check1 << QPoint(136, 168) << QSize(73, 17);
     }
 
     void controlsStandWhereTheDefinitionPutsThem()
     {
+        QFETCH(ControlId, control);
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
         test::TestForm t;
-        Form1Window& f = *t.form;
-        QCOMPARE(f.Controls.Label1->pos(), QPoint(8, 8));
-        QCOMPARE(f.Controls.Label2->pos(), QPoint(8, 40));
-        QCOMPARE(f.Controls.Label3->pos(), QPoint(8, 72));
-        QCOMPARE(f.Controls.Text1->geometry(), QRect(56, 138, 49, 23));
-        QCOMPARE(f.Controls.Label4->pos(), QPoint(104, 136));
-        QCOMPARE(f.Controls.Command1->geometry(), QRect(176, 136, 33, 25));
-        QCOMPARE(f.Controls.Label5->pos(), QPoint(8, 168));
-        QCOMPARE(f.Controls.Check2->geometry(), QRect(56, 168, 81, 17));
-        QCOMPARE(f.Controls.Check1->geometry(), QRect(136, 168, 73, 17));
-        // The rule runs 3 pixels thick past the right edge.
-        QCOMPARE(f.Controls.Line1->geometry(), QRect(0, 127, 216, 3));
-        QCOMPARE(f.Controls.Line1->Colour(), QColor(150, 150, 150));
-        // The picture at its natural size, nothing of the box's first size left.
-        QCOMPARE(f.Controls.Image1->geometry(), QRect(8, 136, 32, 32));
-        QVERIFY(!f.Controls.Image1->pixmap().isNull());
+        const QWidget* widget = t.controls.Widget(control);
+        QCOMPARE(widget->pos(), place);
+        if (size.isValid())
+            QCOMPARE(widget->size(), size);
+    }
+
+    void labelsFitTheirTextAndShowItPlain_data()
+    {
+        QTest::addColumn<ControlId>("label");
+        for (ControlId label : {ControlId::Label1, ControlId::Label2, ControlId::Label3, ControlId::Label4, ControlId::Label5})
+            QTest::newRow(RowOf(label).name) << label;
     }
 
     void labelsFitTheirTextAndShowItPlain()
     {
+        QFETCH(ControlId, label);
         test::TestForm t;
-        Form1Window& f = *t.form;
-        for (ClickLabel* label : {f.Controls.Label1, f.Controls.Label2, f.Controls.Label3, f.Controls.Label4, f.Controls.Label5}) {
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-            QVERIFY(!label->wordWrap());
-            QCOMPARE(label->size(), label->sizeHint());
-        }
-        // Markup in a text is shown as typed, never interpreted.
+        const ClickLabel* widget = t.controls.Label(label);
+        QCOMPARE(widget->textFormat(), Qt::PlainText);
+        QVERIFY(!widget->wordWrap());
+        QCOMPARE(widget->size(), widget->sizeHint());
+    }
+
+    void markupInALabelIsShownAsTyped()
+    {
+        test::TestForm t;
+        ClickLabel* label = t.controls.Label3;
         const QString markup = QStringLiteral("<b>x</b>");
-        f.Controls.Label3->ShowText(markup);
-        QCOMPARE(f.Controls.Label3->textFormat(), Qt::PlainText);
-        QCOMPARE(f.Controls.Label3->size(), f.Controls.Label3->sizeHint());
+        label->ShowText(markup);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->size(), label->sizeHint());
         // Interpreted, it would shrink to a bold "x".
-        QVERIFY(f.Controls.Label3->width() >= f.Controls.Label3->fontMetrics().horizontalAdvance(markup));
-        QCOMPARE(f.Controls.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(f.Controls.Label5->cursor().shape(), Qt::WhatsThisCursor);
-        QCOMPARE(f.Controls.Command1->palette().color(QPalette::Button), QColor(Qt::white));
-        for (QCheckBox* check : {f.Controls.Check1, f.Controls.Check2}) {
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(markup));
+    }
+
+    void coloursPointerAndPictureOfTheLoadStep()
+    {
+        test::TestForm t;
+        const FormControls& c = t.controls;
+        QCOMPARE(c.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(c.Label5->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(c.Command1->palette().color(QPalette::Button), QColor(Qt::white));
+        for (QCheckBox* check : {c.Check1, c.Check2}) {
             QVERIFY(check->autoFillBackground());
             QCOMPARE(check->palette().color(check->backgroundRole()), QColor(Qt::white));
         }
+        QCOMPARE(c.Line1->Colour(), QColor(150, 150, 150));
+        QVERIFY(!c.Image1->pixmap().isNull());
+    }
+
+    // family: the face asked for by name, checked where it is installed;
+    // empty for the system's own.
+    void fontsFollowTheDefinition_data()
+    {
+        QTest::addColumn<ControlId>("control");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QString>("family");
+        const QString tahoma = QStringLiteral("Tahoma");
+        QTest::newRow("Label1") << ControlId::Label1 << 15.75 << false << false << tahoma;
+        QTest::newRow("Label2") << ControlId::Label2 << 15.75 << false << false << tahoma;
+        QTest::newRow("Label3") << ControlId::Label3 << 15.75 << false << false << tahoma;
+        QTest::newRow("Text1") << ControlId::Text1 << 10.5 << false << false << tahoma;
+        QTest::newRow("Label4") << ControlId::Label4 << 14.25 << false << false << tahoma;
+        QTest::newRow("Label5") << ControlId::Label5 << 9.75 << true << true << QString();
+        QTest::newRow("Check2") << ControlId::Check2 << 9.0 << true << false << tahoma;
+        QTest::newRow("Check1") << ControlId::Check1 << 9.0 << true << false << tahoma;
     }
 
     void fontsFollowTheDefinition()
     {
+        QFETCH(ControlId, control);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, underline);
+        QFETCH(QString, family);
         test::TestForm t;
-        Form1Window& f = *t.form;
-        struct Expected { QWidget* widget; double points; bool bold; bool underline; };
-        const Expected table[] = {
-            {f.Controls.Label1, 15.75, false, false}, {f.Controls.Label2, 15.75, false, false}, {f.Controls.Label3, 15.75, false, false},
-            {f.Controls.Text1, 10.5, false, false}, {f.Controls.Label4, 14.25, false, false}, {f.Controls.Label5, 9.75, true, true},
-            {f.Controls.Check2, 9, true, false}, {f.Controls.Check1, 9, true, false},
-        };
-        for (const auto& e : table) {
-            QCOMPARE(e.widget->font().pointSizeF(), e.points);
-            QCOMPARE(e.widget->font().bold(), e.bold);
-            QCOMPARE(e.widget->font().underline(), e.underline);
-        }
-        if (QFontInfo(f.Controls.Label1->font()).family() != QStringLiteral("Tahoma"))
-            QSKIP("no Tahoma on this machine (Debian: fonts-wine)");
-        for (QWidget* w : {static_cast<QWidget*>(f.Controls.Label1), static_cast<QWidget*>(f.Controls.Text1),
-                           static_cast<QWidget*>(f.Controls.Label4), static_cast<QWidget*>(f.Controls.Check1)})
-            QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Tahoma"));
-        QVERIFY(QFontInfo(f.Controls.Check1->font()).bold());
+        const QFont font = t.controls.Widget(control)->font();
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.underline(), underline);
+        if (family.isEmpty())
+            return;
+        if (QFontInfo(QFont(family)).family() != family)
+            QSKIP("the face is not on this machine (Tahoma: Debian's fonts-wine)");
+        QCOMPARE(QFontInfo(font).family(), family);
+        QCOMPARE(QFontInfo(font).bold(), bold);
     }
 
     void focusStartsInTheEntryBoxAndTabsInOrder()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
+        QtFormWindow& f = *t.form;
+        const FormControls& c = t.controls;
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Controls.Text1));
-        const QList<QWidget*> order = {f.Controls.Command1, f.Controls.Check1, f.Controls.Check2, f.Controls.Text1};
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.Text1));
+        const QList<QWidget*> order = {c.Command1, c.Check1, c.Check2, c.Text1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
-// What the window tests share: a form whose clock and tickers the test
-// controls, and a watcher that answers message boxes as a user would.
+// What the window tests share: a form whose clocks the test controls, its
+// controls found by their names in the window's definition, and a watcher
+// that answers message boxes as a user would.
 
 #include <QMessageBox>
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,7 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "window/form1_window.h"
+#include "behaviour/form_definition.h"
+#include "qt/form_builder.h"
+#include "qt/form_window.h"
+
+Q_DECLARE_METATYPE(horlo::ControlId)
 
 namespace horlo::test {
 
@@ -25,14 +32,16 @@ struct SeenBox {
 };
 
 // While it lives, answers every modal message box that opens: records it,
-// runs whileOpen (the box still open), keeps it open for holdMs of event
-// processing, then presses its OK button.
+// runs whileOpen (the box open), leaves the box's own event loop running
+// for holdMs, runs beforeClose (the box still open), then presses its OK
+// button.
 class BoxWatcher : public QObject {
     Q_OBJECT
 public:
     explicit BoxWatcher(int holdMs = 0);
     std::vector<SeenBox> seen;
     std::function<void(QMessageBox*)> whileOpen;
+    std::function<void(QMessageBox*)> beforeClose;
 
 private:
     void Poll();
@@ -41,13 +50,31 @@ private:
     std::vector<QPointer<QMessageBox>> answered_;
 };
 
-// A form with a fixed time of day, a clock the test moves by hand for the
-// countdown ticker, and Auto quit that only counts.
-struct TestForm {
-    TestForm();
-    void Advance(std::int64_t ms);  // moves the countdown's clock and catches up
+// The widget of a control, found by its name in the window's definition;
+// fails the test program when there is none of that class.
+QWidget* FindControl(const QWidget& form, ControlId id, const QMetaObject& type);
+template <typename Widget>
+Widget* ControlOf(const QWidget& form, ControlId id)
+{
+    return static_cast<Widget*>(FindControl(form, id, Widget::staticMetaObject));
+}
+// Every control of the form, found as above.
+FormControls ControlsOf(const QWidget& form);
 
-    std::unique_ptr<Form1Window> form;
+// Where the tickers' boot clock comes from: the test's hand (Advance), or
+// the real clock, which lets the window's own wake-up timer drive them.
+enum class BootClock { Test, Real };
+
+// A loaded form with a fixed time of day and Auto quit that only counts.
+struct TestForm {
+    explicit TestForm(BootClock bootClock = BootClock::Test);
+    // Moves the test's boot clock and hands the window the wake-up that
+    // came meanwhile.
+    void Advance(std::int64_t ms);
+    bool IsOn(Ticker ticker) const { return form->Behaviour().Tickers().IsOn(ticker); }
+
+    std::unique_ptr<QtFormWindow> form;
+    FormControls controls{};
     std::int64_t clockMs = 1'000'000;
     TimeOfDay now{12, 34, 56};
     int quits = 0;

@@ -1,15 +1,28 @@
+// SPDX-License-Identifier: MIT
 // The alarm at the end of a countdown.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 
-#include "tests/window/test_support.h"
-#include "window/catch_up_ticker.h"
+#include "tests/qt/test_support.h"
 #include "resources/embedded.h"
-#include "window/click_label.h"
-#include "window/entry_box.h"
+#include "qt/click_label.h"
+#include "qt/entry_box.h"
 
 using namespace horlo;
+
+namespace {
+
+bool ShowActive(QtFormWindow& form)
+{
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+}  // namespace
 
 class TimeUpAlarmTest : public QObject {
     Q_OBJECT
@@ -17,64 +30,100 @@ private slots:
     void timeUpShowsTheStopLineFlashesAndWaitsForTheBox()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        f.show();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(f.Behaviour.FlashTarget(), f.winId());
+        QtFormWindow& f = *t.form;
+        const FormControls& c = t.controls;
+        QVERIFY(ShowActive(f));
+        QCOMPARE(f.Behaviour().FlashTarget(), NativeHandle(f.winId()));
 
         for (int round = 0; round < 2; ++round) {  // a second countdown alarms the same way
-            QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+            QTest::keyClick(c.Text1, Qt::Key_Return);
             t.Advance(3000);
             t.now = {12, 35, 0};
-            test::BoxWatcher boxes(1200);
-            int flashesSeen = 0;
-            bool tickerOnWhileOpen = false;
-            connect(f.FlashTicker, &QTimer::timeout, &boxes, [&] { ++flashesSeen; });
+            test::BoxWatcher boxes;
+            bool flashOnWhileOpen = false;
+            bool shownAfterHalfASecond = false;
+            bool shownAfterASecond = true;
             boxes.whileOpen = [&](QMessageBox*) {
-                tickerOnWhileOpen = f.FlashTicker->isActive();
-                QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Stop:  12:35:00"));
-                QVERIFY(!f.CountdownTicker->IsActive());
+                flashOnWhileOpen = t.IsOn(Ticker::Flash);
+                QCOMPARE(c.Label3->text(), QStringLiteral("Stop:  12:35:00"));
+                QVERIFY(!t.IsOn(Ticker::Countdown));
+                t.Advance(500);
+                shownAfterHalfASecond = f.IsFlashShown();
+                t.Advance(500);
+                shownAfterASecond = f.IsFlashShown();
             };
             t.Advance(1000);
             QCOMPARE(boxes.seen.size(), size_t{1});
             QCOMPARE(boxes.seen[0].text, QStringLiteral("Time Up!"));
             QCOMPARE(boxes.seen[0].title, QStringLiteral("Horlo"));
             QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
-            QVERIFY(tickerOnWhileOpen);
-            QVERIFY(flashesSeen >= 2);  // 500 ms apart while the box stood open
-            QVERIFY(!f.FlashTicker->isActive());
+            QVERIFY(flashOnWhileOpen);
+            QVERIFY(shownAfterHalfASecond);
+            QVERIFY(!shownAfterASecond);
+            QVERIFY(!t.IsOn(Ticker::Flash));
             QVERIFY(!f.IsFlashShown());
-            QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Stop:  12:35:00"));
+            QCOMPARE(c.Label3->text(), QStringLiteral("Stop:  12:35:00"));
             QCOMPARE(t.quits, 0);
         }
+    }
+
+    // On real clocks, through the box's own event loop. The box stays open
+    // until the caption has turned twice, or 10 s at most: waiting for the
+    // turns rather than for a set time holds when the machine stalls the
+    // program, which merges the flashes it held up into one.
+    void theWindowFlashesWhileTheTimeUpBoxIsOpen()
+    {
+        test::TestForm t(test::BootClock::Real);
+        QtFormWindow& f = *t.form;
+        QVERIFY(ShowActive(f));
+        int turnsWhileOpen = 0;
+        bool shown = f.IsFlashShown();
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            turnsWhileOpen += f.IsFlashShown() != shown ? 1 : 0;
+            shown = f.IsFlashShown();
+            if (turnsWhileOpen >= 2)
+                box->button(QMessageBox::Ok)->click();
+        });
+        watch.start();
+        test::BoxWatcher boxes(10000);
+        t.controls.Text1->setText(QStringLiteral("0.0001"));  // ends at the first tick
+        QTest::keyClick(t.controls.Text1, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), size_t{1}, 15000);
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("Time Up!"));
+        QVERIFY2(turnsWhileOpen >= 2, qPrintable(QString::number(turnsWhileOpen)));
+        QVERIFY(!f.IsFlashShown());
     }
 
     void autoQuitEndsWithoutABox()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        f.Controls.Check2->setChecked(true);
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        const FormControls& c = t.controls;
+        c.Check2->setChecked(true);
+        QTest::keyClick(c.Text1, Qt::Key_Return);
         test::BoxWatcher boxes;
         t.Advance(4000);
         QCOMPARE(t.quits, 1);
         QVERIFY(boxes.seen.empty());
-        QCOMPARE(f.Controls.Label3->text(), QStringLiteral("Stop:  12:34:56"));
+        QCOMPARE(c.Label3->text(), QStringLiteral("Stop:  12:34:56"));
     }
 
     void timeUpDuringTheErrorBoxShowsItsOwnBoxOnTop()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
-        f.Controls.Text1->setText(QStringLiteral("abc"));
+        const FormControls& c = t.controls;
+        QTest::keyClick(c.Text1, Qt::Key_Return);
+        c.Text1->setText(QStringLiteral("abc"));
         test::BoxWatcher boxes;
         boxes.whileOpen = [&](QMessageBox* box) {
             if (box->windowTitle() == QStringLiteral("Error!"))
                 t.Advance(4000);
         };
-        QTest::keyClick(f.Controls.Text1, Qt::Key_Return);
+        QTest::keyClick(c.Text1, Qt::Key_Return);
         QCOMPARE(boxes.seen.size(), size_t{2});
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Error!"));
         QCOMPARE(boxes.seen[1].text, QStringLiteral("Time Up!"));
@@ -83,9 +132,9 @@ private slots:
     void noFlashTargetFlashesNothing()
     {
         test::TestForm t;
-        Form1Window& f = *t.form;
-        QCOMPARE(f.Behaviour.FlashTarget(), WId{0});
-        f.Behaviour.Flash();
+        QtFormWindow& f = *t.form;
+        QCOMPARE(f.Behaviour().FlashTarget(), NativeHandle{0});
+        f.Behaviour().OnTick(Ticker::Flash);
         QVERIFY(!f.IsFlashShown());
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chime's player: its output module loads, and no call waits on the
 // sound server, whatever the server does.
 
@@ -24,6 +25,13 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 namespace {
+
+// The longest a call may take, and the longest the test's own loop may go
+// without a tick. What it catches is a wait on the sound server, which
+// lasts until the player's 3 s limit for an answer, or the sound library's
+// own 30 s; a second is far from both, and leaves room for a call that is
+// merely slow on a loaded two-core machine.
+constexpr milliseconds kNoWait{1000};
 
 // The chime the program embeds, read from the build tree. Static: the
 // player's bytes must outlive it, and a thread it leaves behind.
@@ -159,16 +167,18 @@ TEST(ChimePlayer, NeverWaitsOnAServerThatDoesNotAnswer)
     for (Clock::time_point now = lastTick; now < end; now = Clock::now()) {
         longestGap = std::max(longestGap, std::chrono::duration_cast<milliseconds>(now - lastTick));
         lastTick = now;
-        if (ticks == 0)
-            EXPECT_LT(TimeOf([&] { player->Prepare(); }), milliseconds(100));
-        if (ticks == 20 || ticks == 40)
-            EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));
+        if (ticks == 0) {
+            EXPECT_LT(TimeOf([&] { player->Prepare(); }), kNoWait);
+        }
+        if (ticks == 20 || ticks == 40) {
+            EXPECT_LT(TimeOf([&] { player->Play(); }), kNoWait);
+        }
         ++ticks;
         usleep(5000);
     }
-    EXPECT_LT(longestGap, milliseconds(100));
-    EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));  // tries again
-    EXPECT_LT(TimeOf([&] { player.reset(); }), milliseconds(100));
+    EXPECT_LT(longestGap, kNoWait);
+    EXPECT_LT(TimeOf([&] { player->Play(); }), kNoWait);  // tries again
+    EXPECT_LT(TimeOf([&] { player.reset(); }), kNoWait);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(CountOf(said, "horlo: no sound: "), 1) << said;
 }
@@ -183,11 +193,11 @@ TEST(ChimePlayer, NeverWaitsOnAServerStoppedDuringTheChime)
     usleep(500 * 1000);
     ASSERT_EQ(server.Streams(), 1);  // the chime is playing
     server.Stop();
-    EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));
+    EXPECT_LT(TimeOf([&] { player->Play(); }), kNoWait);
     usleep(300 * 1000);
-    EXPECT_LT(TimeOf([&] { player->Play(); }), milliseconds(100));
+    EXPECT_LT(TimeOf([&] { player->Play(); }), kNoWait);
     usleep(300 * 1000);
-    EXPECT_LT(TimeOf([&] { player.reset(); }), milliseconds(100));
+    EXPECT_LT(TimeOf([&] { player.reset(); }), kNoWait);
     server.Resume();
     // Whatever the stopped server still held is gone with the player.
     usleep(200 * 1000);
@@ -220,7 +230,7 @@ TEST(ChimePlayer, WithoutAServerSaysSoOnceAndGoesOn)
     {
         ChimePlayer player(Chime().data(), Chime().size());
         for (int round = 0; round < 3; ++round) {
-            EXPECT_LT(TimeOf([&] { player.Play(); }), milliseconds(100));
+            EXPECT_LT(TimeOf([&] { player.Play(); }), kNoWait);
             usleep(300 * 1000);  // the refusal comes back at once
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the chime's format and samples out of a WAVE file.
 
 #include <gtest/gtest.h>
@@ -98,6 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"noRate", Riff(Format(1, 16, 1, 0) + Chunk("data", kSamples)), false},
         Case{"tooShortForAHeader", std::string("RIFF\4\0\0\0WAV", 11), false},
         Case{"empty", "", false}),
-    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Case>& row) { return row.param.name; });
 
 }  // namespace
