@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "win32/boot_clock.h"
 
 #include <windows.h>

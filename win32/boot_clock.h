@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clocks the tickers are measured on, read on Windows.
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The alarm chime: the executable's resource "WAVE" 102 (US English),
 // played from memory by winmm.
 
 namespace horlo {
 
-class Chime {
+class Chime final {
 public:
     Chime();
     // Starts one playback and returns at once; a playback still running is

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 #pragma once
-// Notifications the entry box and the OK button send their parent in
+// Notifications the entry box and the labels send their parent in
 // WM_COMMAND, beside the standard ones, so the window handles every
 // control event in one place.
 
@@ -9,7 +10,18 @@ namespace horlo {
 
 // Enter or keypad Enter pressed, whatever the Shift, Ctrl and Alt keys.
 inline constexpr WORD kEnterPressed = 0x7F01;
-// A double-click in the entry box.
-inline constexpr WORD kDoubleClicked = 0x7F02;
+// The second press of a double-click, in the entry box or on a label.
+inline constexpr WORD kDoublePressed = 0x7F02;
+// The primary button pressed on a label, and released over it or elsewhere.
+inline constexpr WORD kPressed = 0x7F03;
+inline constexpr WORD kReleasedOver = 0x7F04;
+inline constexpr WORD kReleasedElsewhere = 0x7F05;
+
+// Sends one of these to the control's parent.
+inline void NotifyParent(HWND control, WORD code)
+{
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
+}
 
 }  // namespace horlo

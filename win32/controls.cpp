@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "win32/controls.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include "win32/click_label.h"
 #include "win32/entry_box.h"
 #include "win32/ok_button.h"
 #include "win32/utf8.h"
@@ -66,17 +68,16 @@ Controls::~Controls()
 
 void Controls::Create(HWND parent)
 {
-    std::vector<const ControlRow*> inFocusOrder;
+    // The Tab key follows the order of creation: the focus chain first,
+    // then what takes no focus.
+    std::vector<const ControlRow*> inCreationOrder;
+    for (ControlId id : FocusChain())
+        inCreationOrder.push_back(&RowOf(id));
     for (const ControlRow& row : kControls)
-        inFocusOrder.push_back(&row);
-    // The Tab key follows the order of creation; what takes no focus last.
-    std::stable_sort(inFocusOrder.begin(), inFocusOrder.end(), [](const ControlRow* a, const ControlRow* b) {
-        const int left = a->focusOrder < 0 ? 1000 : a->focusOrder;
-        const int right = b->focusOrder < 0 ? 1000 : b->focusOrder;
-        return left < right;
-    });
+        if (std::find(inCreationOrder.begin(), inCreationOrder.end(), &row) == inCreationOrder.end())
+            inCreationOrder.push_back(&row);
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    for (const ControlRow* row : inFocusOrder) {
+    for (const ControlRow* row : inCreationOrder) {
         const Kind kind = KindOf(row->kind);
         if (!kind.windowClass)
             continue;
@@ -89,6 +90,8 @@ void Controls::Create(HWND parent)
             MakeEntryBox(child);
         else if (row->kind == ControlKind::PushButton)
             MakeOkButton(child);
+        else if (row->kind == ControlKind::Label)
+            MakeClickLabel(child);
     }
 }
 
@@ -116,22 +119,22 @@ void Controls::Place(UINT dpi)
     }
 }
 
-HWND Controls::Handle(ControlId id) const { return id == ControlId::Form ? nullptr : handles_[RowIndexOf(id)]; }
+HWND Controls::Handle(ControlId id) const { return handles_[RowIndexOf(id)]; }
 
-ControlId Controls::FromHandle(HWND child) const
+std::optional<ControlId> Controls::FromHandle(HWND child) const
 {
     for (std::size_t i = 0; i < kControls.size(); ++i)
         if (child && handles_[i] == child)
             return kControls[i].id;
-    return ControlId::Form;
+    return std::nullopt;
 }
 
-ControlId Controls::FromCommand(int commandId) const
+std::optional<ControlId> Controls::FromCommand(int commandId) const
 {
     for (const ControlRow& row : kControls)
         if (CommandOf(row.id) == commandId && Handle(row.id))
             return row.id;
-    return ControlId::Form;
+    return std::nullopt;
 }
 
 int Controls::CommandOf(ControlId id) const { return kFirstCommandId + static_cast<int>(id); }

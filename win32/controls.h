@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's controls made from the window definition: one child window
 // per control (the line and the image box are drawn by the window itself),
@@ -7,6 +8,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "behaviour/form_definition.h"
@@ -16,7 +18,7 @@ namespace horlo {
 // Pixels for a length in twips at a resolution in dots per inch.
 int PixelsFromTwips(int twips, UINT dpi);
 
-class Controls {
+class Controls final {
 public:
     Controls() = default;
     ~Controls();
@@ -30,9 +32,9 @@ public:
     void Place(UINT dpi);
 
     HWND Handle(ControlId id) const;
-    // The control of a child window or a command identifier; Form for none.
-    ControlId FromHandle(HWND child) const;
-    ControlId FromCommand(int commandId) const;
+    // The control of a child window or a command identifier, if any.
+    std::optional<ControlId> FromHandle(HWND child) const;
+    std::optional<ControlId> FromCommand(int commandId) const;
     int CommandOf(ControlId id) const;
 
     // A label's or the entry box's text; a label then fits its text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's resolution in dots per inch and its frame's size at it. The
 // per-window calls came with Windows 10 and are looked up at run time;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "win32/entry_box.h"
 
 #include <commctrl.h>
@@ -6,11 +7,6 @@
 
 namespace horlo {
 namespace {
-
-void Notify(HWND edit, WORD code)
-{
-    SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), code), reinterpret_cast<LPARAM>(edit));
-}
 
 bool IsEnterChar(WPARAM character) { return character == L'\r' || character == L'\n'; }
 
@@ -29,7 +25,7 @@ LRESULT CALLBACK EntryBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
     case WM_SYSKEYDOWN:
         // Alt+Enter comes as a system key; it is Enter all the same.
         if (wParam == VK_RETURN) {
-            Notify(edit, kEnterPressed);
+            NotifyParent(edit, kEnterPressed);
             return 0;
         }
         break;
@@ -42,7 +38,7 @@ LRESULT CALLBACK EntryBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_LBUTTONDBLCLK: {
         const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        Notify(edit, kDoubleClicked);
+        NotifyParent(edit, kDoublePressed);
         return result;
     }
     case WM_NCDESTROY:

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "win32/form_window.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "countdown/local_clock.h"
+#include "win32/boot_clock.h"
 #include "win32/control_notifications.h"
 #include "win32/dpi.h"
 #include "win32/message_box.h"
@@ -23,39 +25,60 @@ constexpr DWORD kFrameExStyle = 0;
 constexpr UINT kTickersWake = WM_APP + 1;
 // The window's icon is drawn at its natural size.
 constexpr int kIconSize = 32;
+// SetWindowPos's flags for a change of stacking alone.
+constexpr UINT kStackingOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED;  // 0x23
+
+// A colour of the definition as Windows draws it.
+COLORREF Resolve(Colour colour)
+{
+    return IsSystemColour(colour) ? GetSysColor(static_cast<int>(SystemColourOf(colour))) : colour;
+}
 
 }  // namespace
 
-FormWindow::FormWindow(HINSTANCE instance) : instance_(instance)
+Win32FormWindow::Win32FormWindow(HINSTANCE instance) : instance_(instance)
 {
     bigIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON,
                                              GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON,
                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    colours_[static_cast<std::size_t>(ControlId::Label5)] = {true, kLinkColourAtCreation, nullptr};
-    colours_[static_cast<std::size_t>(ControlId::Line1)] = {true, GetSysColor(COLOR_ACTIVEBORDER), nullptr};
+    for (const ControlRow& row : kControls) {
+        Colours& colours = ColoursOf(row.id);
+        if (row.fore != kKindDefault) {
+            colours.hasFore = true;
+            colours.fore = Resolve(row.fore);
+        }
+        if (row.back != kKindDefault)
+            SetBack(colours, row.back);
+    }
+    SetBack(windowColours_, kWindowBackAtCreation);
 }
 
-FormWindow::~FormWindow()
+Win32FormWindow::~Win32FormWindow()
 {
-    tickers_.reset();
-    for (ControlColours& colours : colours_)
+    wake_.reset();
+    for (Colours& colours : colours_)
         if (colours.back)
             DeleteObject(colours.back);
+    if (windowColours_.back)
+        DeleteObject(windowColours_.back);
 }
 
-FormWindow::ControlColours& FormWindow::ColoursOf(ControlId control)
+void Win32FormWindow::SetBack(Colours& colours, Colour colour)
 {
-    return colours_[static_cast<std::size_t>(control)];
+    if (colours.back)
+        DeleteObject(colours.back);
+    colours.backColour = Resolve(colour);
+    colours.back = CreateSolidBrush(colours.backColour);
 }
 
-int FormWindow::Run()
+int Win32FormWindow::Run()
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     // The second press of a double-click is no click of its own.
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &FormWindow::WindowProc;
+    windowClass.lpfnWndProc = &Win32FormWindow::WindowProc;
     windowClass.hInstance = instance_;
     windowClass.hIcon = bigIcon_;
     windowClass.hIconSm = smallIcon_;
@@ -72,7 +95,7 @@ int FormWindow::Run()
     const UINT dpi = DpiOf(window_);
     controls_.Place(dpi);
     PlaceFrame(dpi, nullptr);
-    tickers_ = std::make_unique<Tickers>(window_, kTickersWake);
+    wake_ = std::make_unique<WakeTimer>(window_, kTickersWake);
 
     form_.OnLoad();
 
@@ -91,7 +114,7 @@ int FormWindow::Run()
     return static_cast<int>(message.wParam);
 }
 
-void FormWindow::PlaceFrame(UINT dpi, const RECT* suggested)
+void Win32FormWindow::PlaceFrame(UINT dpi, const RECT* suggested)
 {
     const SIZE client{PixelsFromTwips(kClientWidthTwips, dpi), PixelsFromTwips(kClientHeightTwips, dpi)};
     const SIZE frame = FrameSizeFor(client, kFrameStyle, kFrameExStyle, dpi);
@@ -110,24 +133,23 @@ void FormWindow::PlaceFrame(UINT dpi, const RECT* suggested)
     SetWindowPos(window_, nullptr, corner.x, corner.y, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    if (auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+    if (auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
         return self->OnMessage(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case kTickersWake:
-        if (tickers_)
-            tickers_->DeliverDue([this](Ticker ticker) { form_.OnTick(ticker); });
+        form_.OnWake();
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -145,20 +167,13 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        // The image box and the line have no events; the image box takes
-        // its clicks, the line lets them through to the window.
-        if (InImageBox(at))
-            return 0;
-        if (message == WM_LBUTTONDOWN)
-            form_.OnClick(ControlId::Form);
-        else
-            form_.OnDoubleClick(ControlId::Form);
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+        OnBackgroundPointer(message, lParam);
         return 0;
-    }
     case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) == controls_.Handle(ControlId::Label5)) {
+        if (const auto control = controls_.FromHandle(reinterpret_cast<HWND>(wParam));
+            control && RowOf(*control).pointer == Pointer::ArrowQuestion) {
             SetCursor(LoadCursorW(nullptr, IDC_HELP));
             return TRUE;
         }
@@ -169,7 +184,9 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.CtlType == ODT_BUTTON) {
-            DrawOkButton(item, RGB(255, 255, 255));
+            const auto control = controls_.FromHandle(item.hwndItem);
+            const Colours& colours = control ? ColoursOf(*control) : windowColours_;
+            DrawOkButton(item, colours.back ? colours.backColour : GetSysColor(COLOR_BTNFACE));
             return TRUE;
         }
         break;
@@ -177,8 +194,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: {
         RECT area{};
         GetClientRect(window_, &area);
-        const HBRUSH back = ColoursOf(ControlId::Form).back;
-        FillRect(reinterpret_cast<HDC>(wParam), &area, back ? back : GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(reinterpret_cast<HDC>(wParam), &area, windowColours_.back);
         return 1;
     }
     case WM_PAINT:
@@ -199,17 +215,49 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void FormWindow::OnCommand(int commandId, WORD notification)
+// Presses on the window's own background: held until the release, so the
+// release is seen wherever it happens. The image box and the line have no
+// events; the image box takes its presses, the line lets them through.
+void Win32FormWindow::OnBackgroundPointer(UINT message, LPARAM lParam)
 {
-    const ControlId control = controls_.FromCommand(commandId);
-    if (control == ControlId::Form)
+    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (InImageBox(at))
+            return;
+        SetCapture(window_);
+        if (message == WM_LBUTTONDOWN)
+            form_.OnPointerPress(ClickTarget::Background());
+        else
+            form_.OnPointerDoublePress(ClickTarget::Background());
         return;
+    case WM_LBUTTONUP: {
+        if (GetCapture() != window_)
+            return;
+        ReleaseCapture();
+        RECT client{};
+        GetClientRect(window_, &client);
+        form_.OnPointerRelease(ClickTarget::Background(), PtInRect(&client, at) != FALSE);
+        return;
+    }
+    }
+}
+
+void Win32FormWindow::OnCommand(int commandId, WORD notification)
+{
+    const std::optional<ControlId> found = controls_.FromCommand(commandId);
+    if (!found)
+        return;
+    const ControlId control = *found;
     switch (RowOf(control).kind) {
     case ControlKind::Label:
-        if (notification == STN_CLICKED)
-            form_.OnClick(control);
-        else if (notification == STN_DBLCLK)
-            form_.OnDoubleClick(control);
+        if (notification == kPressed)
+            form_.OnPointerPress(control);
+        else if (notification == kReleasedOver || notification == kReleasedElsewhere)
+            form_.OnPointerRelease(control, notification == kReleasedOver);
+        else if (notification == kDoublePressed)
+            form_.OnPointerDoublePress(control);
         break;
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
@@ -219,8 +267,8 @@ void FormWindow::OnCommand(int commandId, WORD notification)
     case ControlKind::TextBox:
         if (notification == kEnterPressed)
             form_.OnKeyDown(control, kEnterKeyCode);
-        else if (notification == kDoubleClicked)
-            form_.OnDoubleClick(control);
+        else if (notification == kDoublePressed)
+            form_.OnPointerDoublePress(control);
         break;
     case ControlKind::Line:
     case ControlKind::ImageBox:
@@ -228,26 +276,26 @@ void FormWindow::OnCommand(int commandId, WORD notification)
     }
 }
 
-HBRUSH FormWindow::ControlBackground(HDC dc, HWND child)
+HBRUSH Win32FormWindow::ControlBackground(HDC dc, HWND child)
 {
-    const ControlId control = controls_.FromHandle(child);
-    const ControlColours& own = ColoursOf(control);
-    const HBRUSH formBack = ColoursOf(ControlId::Form).back;
-    const HBRUSH windowBrush = formBack ? formBack : GetSysColorBrush(COLOR_BTNFACE);
+    const std::optional<ControlId> control = controls_.FromHandle(child);
+    const Colours& own = control ? ColoursOf(*control) : windowColours_;
     if (own.hasFore)
         SetTextColor(dc, own.fore);
-    if (RowOf(control).kind == ControlKind::Label) {
+    if (!control || RowOf(*control).kind == ControlKind::Label) {
         // Labels are transparent: the window's background shows through.
         SetBkMode(dc, TRANSPARENT);
-        return windowBrush;
+        return windowColours_.back;
     }
-    LOGBRUSH back{};
-    GetObjectW(own.back ? own.back : GetSysColorBrush(COLOR_BTNFACE), sizeof back, &back);
-    SetBkColor(dc, back.lbColor);
-    return own.back ? own.back : GetSysColorBrush(COLOR_BTNFACE);
+    if (!own.back) {
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return GetSysColorBrush(COLOR_BTNFACE);
+    }
+    SetBkColor(dc, own.backColour);
+    return own.back;
 }
 
-void FormWindow::Paint()
+void Win32FormWindow::Paint()
 {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window_, &paint);
@@ -262,7 +310,7 @@ void FormWindow::Paint()
     EndPaint(window_, &paint);
 }
 
-bool FormWindow::InImageBox(POINT client) const
+bool Win32FormWindow::InImageBox(POINT client) const
 {
     if (!showsIcon_)
         return false;
@@ -273,11 +321,11 @@ bool FormWindow::InImageBox(POINT client) const
 
 // FormView
 
-void FormWindow::SetText(ControlId control, std::string_view text) { controls_.SetText(control, FromUtf8(text)); }
+void Win32FormWindow::SetText(ControlId control, std::string_view text) { controls_.SetText(control, FromUtf8(text)); }
 
-std::string FormWindow::EntryText() const { return ToUtf8(controls_.Text(ControlId::Text1)); }
+std::string Win32FormWindow::EntryText() const { return ToUtf8(controls_.Text(ControlId::Text1)); }
 
-void FormWindow::SetFocus(ControlId control)
+void Win32FormWindow::SetFocus(ControlId control)
 {
     HWND child = controls_.Handle(control);
     if (!child)
@@ -288,33 +336,38 @@ void FormWindow::SetFocus(ControlId control)
     ::SetFocus(child);
 }
 
-bool FormWindow::IsTicked(ControlId check) const
+bool Win32FormWindow::IsTicked(ControlId check) const
 {
     HWND box = controls_.Handle(check);
     return box && SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void FormWindow::SetTicked(ControlId check, bool ticked)
+void Win32FormWindow::SetTicked(ControlId check, bool ticked)
 {
     if (HWND box = controls_.Handle(check))
         SendMessageW(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void FormWindow::SetForeColour(ControlId control, Colour colour)
+void Win32FormWindow::SetForeColour(ControlId control, Colour colour)
 {
-    ColoursOf(control) = {true, colour, ColoursOf(control).back};
+    ColoursOf(control).hasFore = true;
+    ColoursOf(control).fore = Resolve(colour);
     if (HWND child = controls_.Handle(control))
         InvalidateRect(child, nullptr, TRUE);
     else
         InvalidateRect(window_, nullptr, TRUE);
 }
 
-void FormWindow::SetBackColour(ControlId control, Colour colour)
+void Win32FormWindow::SetBackColour(ControlId control, Colour colour)
 {
-    ControlColours& colours = ColoursOf(control);
-    if (colours.back)
-        DeleteObject(colours.back);
-    colours.back = CreateSolidBrush(colour);
+    SetBack(ColoursOf(control), colour);
+    if (HWND child = controls_.Handle(control))
+        InvalidateRect(child, nullptr, TRUE);
+}
+
+void Win32FormWindow::SetWindowBackColour(Colour colour)
+{
+    SetBack(windowColours_, colour);
     InvalidateRect(window_, nullptr, TRUE);
     // The labels show the window's background through.
     for (const ControlRow& row : kControls)
@@ -322,45 +375,60 @@ void FormWindow::SetBackColour(ControlId control, Colour colour)
             InvalidateRect(child, nullptr, TRUE);
 }
 
-void FormWindow::ShowWindowIcon(ControlId)
+void Win32FormWindow::ShowWindowIcon(ControlId)
 {
     showsIcon_ = true;
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void FormWindow::SwitchTicker(Ticker ticker, bool on) { tickers_->Switch(ticker, on); }
-
-void FormWindow::SetTickerInterval(Ticker ticker, int milliseconds) { tickers_->SetInterval(ticker, milliseconds); }
-
-void FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
+void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
 {
     horlo::ShowMessageBox(window_, text, icon, title);
 }
 
-void FormWindow::SetOpacity(std::uint8_t alpha)
+void Win32FormWindow::SetOpacity(std::uint8_t alpha)
 {
     const LONG style = GetWindowLongA(window_, GWL_EXSTYLE);
     SetWindowLongA(window_, GWL_EXSTYLE, style | WS_EX_LAYERED);
     SetLayeredWindowAttributes(window_, 0, alpha, LWA_ALPHA);
 }
 
-void FormWindow::SetTopmost(bool topmost)
+void Win32FormWindow::SetTopmost(bool topmost)
 {
-    // SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED: only the stacking changes.
-    SetWindowPos(window_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, 0x23);
+    SetWindowPos(window_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kStackingOnly);
 }
 
-NativeHandle FormWindow::ActiveWindow() { return reinterpret_cast<NativeHandle>(GetActiveWindow()); }
+NativeHandle Win32FormWindow::ActiveWindow() { return reinterpret_cast<NativeHandle>(GetActiveWindow()); }
 
-void FormWindow::FlashWindow(NativeHandle window, bool invert)
+void Win32FormWindow::FlashWindow(NativeHandle window, bool invert)
 {
     ::FlashWindow(reinterpret_cast<HWND>(window), invert ? TRUE : FALSE);
 }
 
-void FormWindow::PlayChime() { chime_.Play(); }
+void Win32FormWindow::PrepareChime() {}
 
-void FormWindow::Quit() { ExitProcess(0); }
+void Win32FormWindow::PlayChime() { chime_.Play(); }
 
-TimeOfDay FormWindow::Now() { return LocalTimeOfDayNow(); }
+void Win32FormWindow::Quit() { ExitProcess(0); }
+
+TimeOfDay Win32FormWindow::Now() { return LocalTimeOfDayNow(); }
+
+// TickerHost
+
+void Win32FormWindow::WakeIn(std::int64_t milliseconds)
+{
+    if (wake_)
+        wake_->WakeIn(milliseconds);
+}
+
+void Win32FormWindow::CancelWake()
+{
+    if (wake_)
+        wake_->Cancel();
+}
+
+std::int64_t Win32FormWindow::BootClockMs() { return BootClockMilliseconds(); }
+
+std::int64_t Win32FormWindow::WallClockMs() { return WallClockMilliseconds(); }
 
 }  // namespace horlo

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Horlo's window on Windows: a Win32 window made from the window definition,
 // showing Form1's behaviour. It implements FormView with user32, gdi32 and
-// winmm calls, and turns the window's messages into Form1's events.
+// winmm calls and TickerHost with a waitable timer, and turns the window's
+// messages into Form1's events.
 
 #include <windows.h>
 
@@ -10,22 +12,26 @@
 
 #include "behaviour/form1.h"
 #include "behaviour/form_view.h"
+#include "behaviour/ticker_set.h"
 #include "win32/chime.h"
 #include "win32/controls.h"
-#include "win32/tickers.h"
+#include "win32/wake_timer.h"
 
 namespace horlo {
 
-class FormWindow final : public FormView {
+class Win32FormWindow final : private FormView, private TickerHost {
 public:
-    explicit FormWindow(HINSTANCE instance);
-    ~FormWindow() override;
+    explicit Win32FormWindow(HINSTANCE instance);
+    ~Win32FormWindow() override;
+    Win32FormWindow(const Win32FormWindow&) = delete;
+    Win32FormWindow& operator=(const Win32FormWindow&) = delete;
 
     // Creates the window and its controls, runs the load step, shows the
     // window centred and activated, and runs the message loop until the
     // window closes. Returns the program's exit status.
     int Run();
 
+private:
     // FormView
     void SetText(ControlId control, std::string_view text) override;
     std::string EntryText() const override;
@@ -34,45 +40,54 @@ public:
     void SetTicked(ControlId check, bool ticked) override;
     void SetForeColour(ControlId control, Colour colour) override;
     void SetBackColour(ControlId control, Colour colour) override;
+    void SetWindowBackColour(Colour colour) override;
     void ShowWindowIcon(ControlId image) override;
-    void SwitchTicker(Ticker ticker, bool on) override;
-    void SetTickerInterval(Ticker ticker, int milliseconds) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
     NativeHandle ActiveWindow() override;
     void FlashWindow(NativeHandle window, bool invert) override;
+    void PrepareChime() override;
     void PlayChime() override;
     void Quit() override;
     TimeOfDay Now() override;
 
-private:
+    // TickerHost
+    void WakeIn(std::int64_t milliseconds) override;
+    void CancelWake() override;
+    std::int64_t BootClockMs() override;
+    std::int64_t WallClockMs() override;
+
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int commandId, WORD notification);
+    void OnBackgroundPointer(UINT message, LPARAM lParam);
     void Paint();
     HBRUSH ControlBackground(HDC dc, HWND child);
     void PlaceFrame(UINT dpi, const RECT* suggested);
     bool InImageBox(POINT client) const;
 
-    struct ControlColours {
+    struct Colours {
         bool hasFore = false;
-        Colour fore = 0;
+        COLORREF fore = 0;
         HBRUSH back = nullptr;  // nullptr: the system's default
+        COLORREF backColour = 0;
     };
-    ControlColours& ColoursOf(ControlId control);
+    Colours& ColoursOf(ControlId control) { return colours_[RowIndexOf(control)]; }
+    static void SetBack(Colours& colours, Colour colour);
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
-    Form1 form_{*this};
+    Form1 form_{*this, *this};
     Controls controls_;
-    std::unique_ptr<Tickers> tickers_;
+    std::unique_ptr<WakeTimer> wake_;
     Chime chime_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     bool showsIcon_ = false;
     HWND lastFocus_ = nullptr;
-    std::array<ControlColours, kControls.size() + 1> colours_{};  // by ControlId, Form first
+    std::array<Colours, kControls.size()> colours_{};  // by ControlId
+    Colours windowColours_{};
 };
 
 }  // namespace horlo

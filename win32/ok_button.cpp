@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "win32/ok_button.h"
 
 #include <commctrl.h>

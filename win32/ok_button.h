@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The OK button: a push button with a white face of its own, drawn by the
 // window (DrawOkButton, for WM_DRAWITEM) with the usual raised edge and

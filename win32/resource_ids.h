@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Identifiers of the executable's resources, shared by horlo.rc and the code.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "win32/utf8.h"
 
 #include <windows.h>

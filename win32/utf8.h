@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text crosses from the behaviour, which speaks UTF-8, to the Windows API's
 // wide-character calls and back.

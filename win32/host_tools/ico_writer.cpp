@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the Windows icon file of the program from its SVG drawing: one
 // 32 x 32 and one 16 x 16 image, each with 256 colours and a transparency
 // mask, as Windows' icon format (ICONDIR, then a BITMAPINFOHEADER, palette,
