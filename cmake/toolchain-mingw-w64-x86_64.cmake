@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building Horlo for 64-bit Windows with Debian's MinGW-w64:
 #   cmake -S . -B build-windows --toolchain cmake/toolchain-mingw-w64-x86_64.cmake
 # The -posix variant: its C++ library has std::thread, std::mutex and

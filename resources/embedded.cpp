@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "resources/embedded.h"
 
 #include <QResource>

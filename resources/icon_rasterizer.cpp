@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the SVG icon to a PNG of the given square size, so the raster
 // icons always follow the one source drawing.
 #include <QCoreApplication>

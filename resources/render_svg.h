@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's one drawing, its SVG icon, rendered to a square image with
 // transparency: every raster icon, on Linux and in the Windows icon file,

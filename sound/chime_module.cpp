@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/chime_module.h"
 
 #include <dlfcn.h>
@@ -21,7 +22,7 @@ ChimeModule LoadChimeModule()
         (program.parent_path() / HORLO_CHIME_MODULE_FROM_BIN / kChimeModuleFile).lexically_normal();
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        return {nullptr, dlerror()};
+        return {nullptr, dlerror()};  // NOLINT(concurrency-mt-unsafe): glibc keeps its message per thread
     void* create = dlsym(handle, kCreateChimeOutputSymbol);
     if (!create)
         return {nullptr, module.string() + " has no " + kCreateChimeOutputSymbol};

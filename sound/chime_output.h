@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sound output behind ChimePlayer. It lives in a module of its own,
 // loaded on first use, so that the sound server's client library costs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chime's sound output on the sound server (PulseAudio, or PipeWire's
 // PulseAudio service), driven by a thread of its own.
 //
@@ -46,7 +47,7 @@ std::string Unreachable(pa_context* context)
 
 // What the window's thread and the output's thread share. The thread holds
 // it too, so it stays valid for a thread that the exit had to leave behind.
-struct Requests {
+struct Requests final {
     std::mutex mutex;
     std::condition_variable ended;
     pa_mainloop* loop = nullptr;  // nullptr once the thread has freed it
@@ -69,7 +70,7 @@ struct Requests {
 };
 
 // The server side of the output, owned by the output's thread.
-class Session {
+class Session final {
 public:
     Session(const WaveSamples& samples, std::shared_ptr<Requests> requests, pa_mainloop* loop)
         : samples_(samples), requests_(std::move(requests)), api_(pa_mainloop_get_api(loop))
@@ -79,6 +80,8 @@ public:
         format_.rate = samples.rate;
     }
     ~Session() { Disconnect(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void Connect()
     {
@@ -135,7 +138,7 @@ private:
         pa_stream_set_write_callback(stream_, &Session::OnWritable, this);
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
-        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMs * 1000, &format_));
+        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t{kBufferMs} * 1000, &format_));
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
@@ -284,7 +287,9 @@ int PollUnlessAsked(pollfd* fds, unsigned long count, int timeout, void* request
     return poll(fds, count, timeout);
 }
 
-void Run(WaveSamples samples, std::shared_ptr<Requests> requests)
+// The thread keeps its own share of the requests (std::thread holds a copy
+// of its arguments), so they outlive an output that had to leave it behind.
+void Run(WaveSamples samples, const std::shared_ptr<Requests>& requests)
 {
     pa_mainloop* loop = requests->loop;
     pa_mainloop_set_poll_func(loop, &PollUnlessAsked, requests.get());

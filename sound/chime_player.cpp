@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/chime_player.h"
 
 #include <cstdio>

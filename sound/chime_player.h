@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays the alarm chime: one asynchronous playback of a WAVE file held in
 // memory, never looped; a new playback cuts off one still running and starts
@@ -11,7 +12,7 @@ namespace horlo {
 
 class ChimeOutput;
 
-class ChimePlayer {
+class ChimePlayer final {
 public:
     // wave: a whole RIFF WAVE file whose bytes outlive the player.
     ChimePlayer(const void* wave, std::size_t size);

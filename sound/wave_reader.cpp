@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/wave_reader.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ std::optional<WaveSamples> ReadWave(const void* wave, std::size_t size)
         || samples.rate == 0 || samples.rate > kMaxRate)
         return std::nullopt;
     samples.format = bits == 8 ? SampleFormat::Unsigned8 : SampleFormat::Signed16LittleEndian;
-    const std::size_t frame = samples.channels * (bits / 8);
+    const std::size_t frame = std::size_t{samples.channels} * (bits / 8);
     samples.size -= samples.size % frame;
     if (samples.size == 0)
         return std::nullopt;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the samples of a RIFF WAVE file held in memory, without copying
 // them: where they are and how to play them.

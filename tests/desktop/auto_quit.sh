@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # With "Auto quit" ticked the program ends at the alarm, with status 0 and
 # no box.
 source "$(dirname "$0")/lib.sh"

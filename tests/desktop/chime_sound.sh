@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The chime reaches the sound server whole at the alarm; without a sound
 # server the alarm comes all the same, silently.
 source "$(dirname "$0")/lib.sh"

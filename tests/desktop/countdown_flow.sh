@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Typing a length and pressing Enter, as a user does: whatever rejected
 # entry was typed gets the "Error!" box and the focus comes back to the
 # entry; a short countdown ends in "Time Up!" on time while the window

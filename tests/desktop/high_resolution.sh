@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # On a screen of 192 dots per inch (Xft.dpi, as desktops set it) the window
 # doubles: a 424 x 384 client area with every control in its place.
 source "$(dirname "$0")/lib.sh"
@@ -8,9 +9,7 @@ on_exit 'echo "Xft.dpi: ${previous:-96}" | xrdb -merge'
 echo "Xft.dpi: 192" | xrdb -merge
 start_horlo
 
-read -r x y w h < <(geometry)
-note "client area ${w}x$h at 192 dpi"
-[ "$w" -eq 424 ] && [ "$h" -eq 384 ] || fail "client area ${w}x$h, not 424x384"
+expect_client_size 424 384
 prop WM_NORMAL_HINTS | grep -q 'minimum size: 424 by 384' || fail "size hints: $(prop WM_NORMAL_HINTS)"
 screenshot horlo-192dpi.png "$WID"
 # Help! still sits at twice its place: a click there opens the help box.

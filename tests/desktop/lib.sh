@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for driving the real program on a real X desktop: xdotool to type
 # and click, xprop and xwininfo to observe. Sourced by each scenario.
 set -euo pipefail
@@ -24,12 +25,17 @@ trap 'exit 130' INT TERM
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
 
-# Polls CMD until it succeeds, up to SECONDS.
+# Milliseconds on the wall clock, from bash's own clock (no process).
+now_ms() { local us=${EPOCHREALTIME/[.,]/}; echo $((10#$us / 1000)); }
+
+# Polls CMD until it succeeds, up to SECONDS (whole seconds, measured in
+# milliseconds: bash's SECONDS counts whole seconds and would cut a wait of
+# one second to anything between none and one).
 wait_for() {
   local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
+  local deadline=$(( $(now_ms) + seconds * 1000 ))
   until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt "$deadline" ] || return 1
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
 }
@@ -97,6 +103,46 @@ state_has() { prop _NET_WM_STATE | grep -q "$1"; }
 state_lacks() { ! state_has "$1"; }
 
 geometry() { xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
+# The client area's width and height; a front end whose X window holds
+# more than the client area replaces it.
+client_size() { geometry | awk '{print $3, $4}'; }
+
+# The window's measures as the frame tests check them, the same for every
+# front end. Fails unless the client area is W x H.
+expect_client_size() {
+  local cw ch
+  read -r cw ch < <(client_size)
+  note "client area ${cw}x$ch"
+  [ "$cw" -eq "$1" ] && [ "$ch" -eq "$2" ] || fail "client area is ${cw}x$ch, not $1x$2"
+}
+# Fails unless the X window's centre lies within X_SLACK, Y_SLACK pixels of
+# the screen's centre.
+expect_centred() {
+  local x y w h sw sh cx cy
+  read -r x y w h < <(geometry)
+  read -r sw sh < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')
+  cx=$((x + w / 2)); cy=$((y + h / 2))
+  [ $((cx - sw / 2)) -le "$1" ] && [ $((sw / 2 - cx)) -le "$1" ] || fail "not centred across: centre x $cx on $sw"
+  [ $((cy - sh / 2)) -le "$2" ] && [ $((sh / 2 - cy)) -le "$2" ] || fail "not centred down: centre y $cy on $sh"
+}
+# Fails unless the window manager is told the X window's size is fixed,
+# offers no maximise but a minimise, and a maximise request (as a task bar
+# or a key binding sends it) leaves the window as it was.
+expect_fixed_size() {
+  local x y w h hints actions before
+  read -r x y w h < <(geometry)
+  hints=$(prop WM_NORMAL_HINTS)
+  echo "$hints" | grep -q "minimum size: $w by $h" || fail "minimum size: $hints"
+  echo "$hints" | grep -q "maximum size: $w by $h" || fail "maximum size: $hints"
+  actions=$(prop _NET_WM_ALLOWED_ACTIONS)
+  echo "$actions" | grep -q MAXIMIZE && fail "the window manager offers to maximise: $actions"
+  echo "$actions" | grep -q MINIMIZE || fail "cannot be minimised: $actions"
+  before=$(geometry)
+  wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz || fail "wmctrl could not send the request"
+  sleep 0.5
+  state_lacks _NET_WM_STATE_MAXIMIZED || fail "maximised: $(prop _NET_WM_STATE)"
+  [ "$(geometry)" = "$before" ] || fail "a maximise request changed $before to $(geometry)"
+}
 # Clicks at a point given in the window's client coordinates.
 click_at() {
   local x y w h

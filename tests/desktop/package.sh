@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package: built by CPack with its dependencies worked out from
 # the binary, unpacked into a scratch root, its launcher entry, metainfo,
 # icons and man page valid, lintian content, and the program in it opens

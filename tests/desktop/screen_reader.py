@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Reads Horlo's window over AT-SPI, as a screen reader does: every control
 with its name and role, the entry's text, the check boxes' states, the Tab
 order, "Help!" as a link whose press action opens the help box, "Left:"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A screen reader's view from outside: a private session bus with the
 # accessibility bus, the program with accessibility on, and pyatspi reading
 # it (screen_reader.py).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A sound server that stops answering in the middle of a chime holds up
 # nothing: the next alarm's box comes on time while the clock goes on, the
 # window closes at once, and Auto quit ends the program on time.

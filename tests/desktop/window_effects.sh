@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Clicks step the opacity, "Help!" does not; "On top" switches
 # _NET_WM_STATE_ABOVE in place without moving, resizing or re-mapping.
 source "$(dirname "$0")/lib.sh"

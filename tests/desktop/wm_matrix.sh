@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What concerns the frame, On top, opacity and the alarm, on whichever
 # window manager scripts/with-desktop started (HORLO_WM, HORLO_COMPOSITOR):
 # fixed size against a maximise request and another program's resize, the

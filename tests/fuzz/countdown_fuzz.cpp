@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes typed or pasted into the entry box: reading, starting and
 // stepping must stay defined. Built with the address and undefined-behaviour
 // sanitizers, which turn any slip into a crash.

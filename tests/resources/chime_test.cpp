@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chime the build synthesises: the exact file layout, and the sound
 // its description promises.
 
@@ -41,7 +42,8 @@ protected:
     double FrequencyBetween(double from, double to) const
     {
         int crossings = 0;
-        for (auto i = static_cast<std::size_t>(from * 22050); i < to * 22050; ++i)
+        const auto end = static_cast<std::size_t>(to * 22050);
+        for (auto i = static_cast<std::size_t>(from * 22050); i < end; ++i)
             if ((samples[i] < 0) != (samples[i + 1] < 0))
                 ++crossings;
         return crossings / 2.0 / (to - from);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What differs when the scenarios drive horlo.exe under Wine: sourced by
 # tests/desktop/lib.sh when HORLO_FRONT_END names this file. HORLO_BIN names
 # horlo.exe, HORLO_WINE_RUN the wrapper that runs it in the build tree's
@@ -47,6 +48,14 @@ client_area() {
   read -r top bottom < <(white_span "1x$h+$((w - 5))+0" y)
   read -r left right < <(white_span "${w}x1+0+$((top + 3))" x)
   echo "$left $top $((right - left + 1)) $((bottom - top + 1))"
+}
+
+client_size() {
+  local x y w h left top cw ch
+  read -r x y w h < <(geometry)
+  screenshot client-size.png "$WID"
+  read -r left top cw ch < <(client_area "$ARTIFACTS/client-size.png" "$w" "$h")
+  echo "$cw $ch"
 }
 
 # Wine asks the window manager for the attention state on every flash, but

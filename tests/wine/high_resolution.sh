@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # At 192 dots per inch the window is laid out twice as large: a 424 x 384
 # client area, the icon kept at its natural 32 x 32. Wine takes the
 # resolution from its registry, set here for this test and reset after.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fails when the program imports a DLL that Windows does not ship itself.
 # Usage: imports.sh OBJDUMP PROGRAM
 set -eu

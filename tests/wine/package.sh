@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The zip that cpack makes holds horlo.exe, the README and the licence, and
 # its horlo.exe runs in a fresh Wine prefix with nothing else installed.
 source "$(dirname "$0")/../desktop/lib.sh"

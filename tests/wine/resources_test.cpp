@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resources horlo.exe carries, read back from the built program the way
 // Windows reads them: the chime as "WAVE" 102 in US English, byte for byte
 // the generated one; the icon with its 32 x 32 and 16 x 16 images of 256
