@@ -127,14 +127,14 @@ public:
     }
     ~MonitorListener() { parec_.kill(); parec_.waitForFinished(1000); }
 
-    double NowMs() const { return clock_.nsecsElapsed() / 1e6; }
+    double NowMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
 
     // Loud samples sounding within [from, to) ms, as (first, last) times.
     std::pair<double, double> LoudBetween(double from, double to) const
     {
         double first = -1, last = -1;
         for (const auto& [k, chunk] : loud_) {
-            const double at = chunks_[chunk].arrival - (chunks_[chunk].end - k) * 1000.0 / 22050;
+            const double at = chunks_[chunk].arrival - static_cast<double>(chunks_[chunk].end - k) * 1000.0 / 22050;
             if (at < from || at >= to)
                 continue;
             if (first < 0)
