@@ -71,9 +71,7 @@ private slots:
         test::TestForm t;
         QtFormWindow& f = *t.form;
         const FormControls& c = t.controls;
-        f.show();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(t.ShowActive());
         c.Text1->setText(entry);
         c.Command1->setFocus();
         test::BoxWatcher boxes;

@@ -199,11 +199,8 @@ private slots:
     void focusStartsInTheEntryBoxAndTabsInOrder()
     {
         test::TestForm t;
-        QtFormWindow& f = *t.form;
         const FormControls& c = t.controls;
-        f.show();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(t.ShowActive());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.Text1));
         const QList<QWidget*> order = {c.Command1, c.Check1, c.Check2, c.Text1};
         for (QWidget* next : order) {

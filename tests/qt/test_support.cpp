@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 
 #include "qt/click_label.h"
@@ -76,6 +77,13 @@ TestForm::TestForm(BootClock bootClock) : form(std::make_unique<QtFormWindow>())
     form->SetQuitAction([this] { ++quits; });
     form->Load();
     controls = ControlsOf(*form);
+}
+
+bool TestForm::ShowActive()
+{
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
 }
 
 void TestForm::Advance(std::int64_t ms)

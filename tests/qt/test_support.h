@@ -72,6 +72,9 @@ struct TestForm {
     // came meanwhile.
     void Advance(std::int64_t ms);
     bool IsOn(Ticker ticker) const { return form->Behaviour().Tickers().IsOn(ticker); }
+    // Shows the window and waits until it is the active one; false if it
+    // never became active.
+    bool ShowActive();
 
     std::unique_ptr<QtFormWindow> form;
     FormControls controls{};

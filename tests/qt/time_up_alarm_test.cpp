@@ -13,17 +13,6 @@
 
 using namespace horlo;
 
-namespace {
-
-bool ShowActive(QtFormWindow& form)
-{
-    form.show();
-    form.activateWindow();
-    return QTest::qWaitForWindowActive(&form);
-}
-
-}  // namespace
-
 class TimeUpAlarmTest : public QObject {
     Q_OBJECT
 private slots:
@@ -32,7 +21,7 @@ private slots:
         test::TestForm t;
         QtFormWindow& f = *t.form;
         const FormControls& c = t.controls;
-        QVERIFY(ShowActive(f));
+        QVERIFY(t.ShowActive());
         QCOMPARE(f.Behaviour().FlashTarget(), NativeHandle(f.winId()));
 
         for (int round = 0; round < 2; ++round) {  // a second countdown alarms the same way
@@ -75,7 +64,7 @@ private slots:
     {
         test::TestForm t(test::BootClock::Real);
         QtFormWindow& f = *t.form;
-        QVERIFY(ShowActive(f));
+        QVERIFY(t.ShowActive());
         int turnsWhileOpen = 0;
         bool shown = f.IsFlashShown();
         QTimer watch;
