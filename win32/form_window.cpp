@@ -10,6 +10,7 @@
 #include "win32/dpi.h"
 #include "win32/message_box.h"
 #include "win32/ok_button.h"
+#include "win32/program_end.h"
 #include "win32/resource_ids.h"
 #include "win32/utf8.h"
 
@@ -405,11 +406,11 @@ void Win32FormWindow::FlashWindow(NativeHandle window, bool invert)
     ::FlashWindow(reinterpret_cast<HWND>(window), invert ? TRUE : FALSE);
 }
 
-void Win32FormWindow::PrepareChime() {}
+void Win32FormWindow::PrepareChime() { chime_.Prepare(); }
 
 void Win32FormWindow::PlayChime() { chime_.Play(); }
 
-void Win32FormWindow::Quit() { ExitProcess(0); }
+void Win32FormWindow::Quit() { EndProgram(0); }
 
 TimeOfDay Win32FormWindow::Now() { return LocalTimeOfDayNow(); }
 
