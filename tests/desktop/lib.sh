@@ -143,6 +143,9 @@ expect_fixed_size() {
   state_lacks _NET_WM_STATE_MAXIMIZED || fail "maximised: $(prop _NET_WM_STATE)"
   [ "$(geometry)" = "$before" ] || fail "a maximise request changed $before to $(geometry)"
 }
+# Where the client area starts in the X window; a front end whose X window
+# holds the frame too replaces it.
+client_origin() { echo 0 0; }
 # Clicks at a point given in the window's client coordinates.
 click_at() {
   local x y w h

@@ -23,7 +23,7 @@ wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
 xdotool key alt+F4
 expect_clean_exit "$EXIT_WAIT_SECONDS" "after the window was closed"
 
-for name in "${planted[@]}"; do
-  [ ! -e "$downloads/$name.loaded" ] || fail "the planted $name was loaded"
-done
+# The mark carries the name the DLL was loaded under, in whatever case.
+marks=$(cd "$downloads" && ls -- *.loaded 2>/dev/null || true)
+[ -z "$marks" ] || fail "planted DLLs were loaded: $marks"
 echo "PASS"
