@@ -15,10 +15,6 @@
 namespace horlo {
 namespace {
 
-// Command identifiers of the controls start here, clear of IDOK and
-// IDCANCEL, which dialog keys send to the window.
-constexpr int kFirstCommandId = 100;
-
 // The default font of the window, for controls that name none.
 constexpr FontFace kWindowDefaultFont{"MS Sans Serif", 8.25, false, false};
 

@@ -17,7 +17,6 @@
 namespace horlo {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"HorloForm1";
 // A fixed single border with a minimise box; without WS_MAXIMIZEBOX the
 // maximise box shows greyed out.
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
