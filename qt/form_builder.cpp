@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 #include <limits>
 
+#include "qt/arrow_keys.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
 #include "qt/rule_line.h"
@@ -91,6 +92,10 @@ void ChainFocus(const FormControls& controls)
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
+        // The entry box's arrows move its cursor; a button's would move
+        // the focus.
+        if (!kArrowKeysMoveFocus && RowOf(id).kind != ControlKind::TextBox)
+            KeepFocusOnArrowKeys(widget);
     }
 }
 

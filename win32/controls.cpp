@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include <commctrl.h>
@@ -42,13 +43,73 @@ Kind KindOf(ControlKind kind)
     return {nullptr, 0};
 }
 
+HFONT CreateFace(int height, const FontFace& font, const std::wstring& family)
+{
+    return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE,
+                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+}
+
+int CALLBACK NoteFontType(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found)
+{
+    *reinterpret_cast<DWORD*>(found) = type;
+    return 0;
+}
+
+// The type of the installed face of this name (RASTER_FONTTYPE,
+// TRUETYPE_FONTTYPE …), or 0 where none is installed.
+DWORD InstalledFontType(const std::wstring& family)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = ANSI_CHARSET;
+    family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    DWORD type = 0;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, &NoteFontType, reinterpret_cast<LPARAM>(&type), 0);
+    ReleaseDC(nullptr, screen);
+    return type;
+}
+
+// Scalable faces of the look of Windows' bitmap faces (System, MS Sans
+// Serif), the first installed one taken: MS Sans Serif's own outline
+// successor, then the dialog face of Windows 2000 on.
+std::optional<std::wstring> ScalableStandIn()
+{
+    static const std::optional<std::wstring> found = []() -> std::optional<std::wstring> {
+        for (const wchar_t* family : {L"Microsoft Sans Serif", L"Tahoma"})
+            if (const DWORD type = InstalledFontType(family); type && !(type & RASTER_FONTTYPE))
+                return family;
+        return std::nullopt;
+    }();
+    return found;
+}
+
+// The height of the face's character cell as drawn at 96 dots per inch.
+int CellHeightAt96(const FontFace& font, const std::wstring& family)
+{
+    HFONT at96 = CreateFace(-static_cast<int>(std::lround(font.points * 96 / 72.0)), font, family);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, at96);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(at96);
+    return metrics.tmHeight;
+}
+
 HFONT CreateFontFor(const FontFace& wanted, UINT dpi)
 {
     const FontFace& font = wanted.family ? wanted : kWindowDefaultFont;
-    const int height = -static_cast<int>(std::lround(font.points * dpi / 72.0));
-    return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE,
-                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, FromUtf8(font.family).c_str());
+    const std::wstring family = FromUtf8(font.family);
+    // A bitmap face comes in a few fixed sizes and cannot follow the
+    // resolution: above 96 dots per inch a scalable face of the same look
+    // stands in, its character cell the bitmap face's at 96 scaled up, so
+    // the text grows with the window.
+    if (dpi > 96 && (InstalledFontType(family) & RASTER_FONTTYPE))
+        if (const auto standIn = ScalableStandIn())
+            return CreateFace(MulDiv(CellHeightAt96(font, family), static_cast<int>(dpi), 96), font, *standIn);
+    return CreateFace(-static_cast<int>(std::lround(font.points * dpi / 72.0)), font, family);
 }
 
 }  // namespace
@@ -78,8 +139,11 @@ void Controls::Create(HWND parent)
         if (!kind.windowClass)
             continue;
         const int command = CommandOf(row->id);
+        // Each control a group of its own: the dialog keys' arrows move the
+        // focus only within a group, so they then leave it where it is.
+        const DWORD group = TakesFocus(row->kind) && !kArrowKeysMoveFocus ? WS_GROUP : 0;
         HWND child = CreateWindowExW(0, kind.windowClass, FromUtf8(row->text).c_str(),
-                                     WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, parent,
+                                     WS_CHILD | WS_VISIBLE | kind.style | group, 0, 0, 0, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(command)), instance, nullptr);
         handles_[RowIndexOf(row->id)] = child;
         if (row->kind == ControlKind::TextBox)

@@ -87,6 +87,7 @@ private:
     Chime chime_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    HICON pictureIcon_ = nullptr;
     bool showsIcon_ = false;
     HWND lastFocus_ = nullptr;
     std::array<Colours, kControls.size()> colours_{};  // by ControlId
