@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -16,8 +18,10 @@
 namespace horlo {
 namespace {
 
-// The default font of the window, for controls that name none.
-constexpr FontFace kWindowDefaultFont{"MS Sans Serif", 8.25, false, false};
+// The default font of the window, for controls that name none: Windows'
+// dialog face (Tahoma 8 pt since Windows 2000), which scales with the
+// resolution as the bitmap face MS Sans Serif of older windows cannot.
+constexpr FontFace kWindowDefaultFont{"MS Shell Dlg 2", 8.25, false, false};
 
 struct Kind {
     const wchar_t* windowClass;
@@ -84,31 +88,116 @@ std::optional<std::wstring> ScalableStandIn()
     return found;
 }
 
-// The height of the face's character cell as drawn at 96 dots per inch.
-int CellHeightAt96(const FontFace& font, const std::wstring& family)
+int CALLBACK NoteCellHeight(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD, LPARAM wanted)
 {
-    HFONT at96 = CreateFace(-static_cast<int>(std::lround(font.points * 96 / 72.0)), font, family);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, at96);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(at96);
-    return metrics.tmHeight;
+    auto& [emAt96, cell] = *reinterpret_cast<std::pair<int, int>*>(wanted);
+    const int em = metrics->tmHeight - metrics->tmInternalLeading;
+    if (em <= emAt96 && metrics->tmHeight > cell)
+        cell = metrics->tmHeight;
+    return 1;
 }
 
-HFONT CreateFontFor(const FontFace& wanted, UINT dpi)
+// The character cell of the bitmap face's size that a screen of 96 dots
+// per inch shows for the font, whatever the resolution now: the largest
+// whose letters are no taller than the font's size in pixels at 96.
+int CellHeightAt96(const FontFace& font, const std::wstring& family)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = ANSI_CHARSET;
+    family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    std::pair<int, int> sizes{static_cast<int>(std::lround(font.points * 96 / 72.0)), 0};
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, &NoteCellHeight, reinterpret_cast<LPARAM>(&sizes), 0);
+    ReleaseDC(nullptr, screen);
+    return sizes.second;
+}
+
+// The height of the ink of a text drawn in a font, in pixels: from the
+// top of its tallest letter to the bottom of its deepest.
+int InkHeight(HFONT font, const std::wstring& text)
+{
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    const int width = extent.cx + 8;
+    const int height = extent.cy + 8;
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP canvas = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int top = -1;
+    int bottom = -1;
+    if (canvas && bits) {
+        HGDIOBJ oldCanvas = SelectObject(dc, canvas);
+        RECT all{0, 0, width, height};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+        GdiFlush();
+        // Ink is what the eye sees as ink: darker than four fifths of white,
+        // not the faint edge of smoothing.
+        const auto* pixels = static_cast<const std::uint8_t*>(bits);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (pixels[(y * width + x) * 4 + 1] < 204) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+        SelectObject(dc, oldCanvas);
+        DeleteObject(canvas);
+    }
+    SelectObject(dc, oldFont);
+    DeleteDC(dc);
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The stand-in at the size whose ink for the control's text is the bitmap
+// face's at 96 dots per inch scaled to dpi, so the text grows exactly as
+// everything else does.
+HFONT CreateStandIn(const FontFace& font, const std::wstring& text, const std::wstring& bitmapFamily,
+                    const std::wstring& standIn, UINT dpi)
+{
+    const int cellAt96 = CellHeightAt96(font, bitmapFamily);
+    if (!cellAt96)
+        return CreateFace(-static_cast<int>(std::lround(font.points * dpi / 72.0)), font, standIn);
+    HFONT at96 = CreateFace(cellAt96, font, bitmapFamily);
+    const int wanted = MulDiv(InkHeight(at96, text), static_cast<int>(dpi), 96);
+    DeleteObject(at96);
+    // Hinting makes the ink grow in uneven steps: the size nearest to it.
+    int best = 0;
+    int bestMiss = wanted;
+    for (int em = wanted / 2; em < 2 * wanted; ++em) {
+        HFONT candidate = CreateFace(-em, font, standIn);
+        const int ink = InkHeight(candidate, text);
+        DeleteObject(candidate);
+        const int miss = ink > wanted ? ink - wanted : wanted - ink;
+        if (miss < bestMiss) {
+            best = em;
+            bestMiss = miss;
+        }
+        if (ink > wanted)
+            break;
+    }
+    if (best)
+        return CreateFace(-best, font, standIn);
+    return CreateFace(-static_cast<int>(std::lround(font.points * dpi / 72.0)), font, standIn);
+}
+
+HFONT CreateFontFor(const FontFace& wanted, const std::wstring& text, UINT dpi)
 {
     const FontFace& font = wanted.family ? wanted : kWindowDefaultFont;
     const std::wstring family = FromUtf8(font.family);
     // A bitmap face comes in a few fixed sizes and cannot follow the
     // resolution: above 96 dots per inch a scalable face of the same look
-    // stands in, its character cell the bitmap face's at 96 scaled up, so
-    // the text grows with the window.
+    // stands in.
     if (dpi > 96 && (InstalledFontType(family) & RASTER_FONTTYPE))
         if (const auto standIn = ScalableStandIn())
-            return CreateFace(MulDiv(CellHeightAt96(font, family), static_cast<int>(dpi), 96), font, *standIn);
+            return CreateStandIn(font, text.empty() ? L"Hg" : text, family, *standIn, dpi);
     return CreateFace(-static_cast<int>(std::lround(font.points * dpi / 72.0)), font, family);
 }
 
@@ -164,7 +253,7 @@ void Controls::Place(UINT dpi)
             continue;
         const ControlRow& row = kControls[i];
         HFONT old = fonts_[i];
-        fonts_[i] = CreateFontFor(row.font, dpi);
+        fonts_[i] = CreateFontFor(row.font, FromUtf8(row.text), dpi);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), FALSE);
         if (old)
             DeleteObject(old);

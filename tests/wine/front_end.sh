@@ -16,12 +16,16 @@ start_horlo() {
 }
 
 # Wine draws the frame of a translucent window itself, so its X window is
-# the whole frame: a fixed border on three sides, the caption above.
+# the whole frame: a fixed border on three sides, the caption above. The
+# client area is 212 x 192 pixels at 96 dots per inch; a scenario at
+# another resolution sets CLIENT_SIZE.
+CLIENT_SIZE="212 192"
 client_origin() {
-  local x y w h border
+  local x y w h border cw ch
   read -r x y w h < <(geometry)
-  border=$(( (w - 212) / 2 ))
-  echo "$border $(( h - 192 - border ))"
+  read -r cw ch <<<"$CLIENT_SIZE"
+  border=$(( (w - cw) / 2 ))
+  echo "$border $(( h - ch - border ))"
 }
 click_at() {
   local x y w h ox oy

@@ -43,6 +43,9 @@ std::string TextOf(HWND control)
 
 int main()
 {
+    // Places in the window's own pixels, not scaled for a program that
+    // knows no resolution but 96 dots per inch.
+    SetProcessDPIAware();
     HWND window = FindWindowW(horlo::kWindowClass, nullptr);
     if (!window) {
         std::fprintf(stderr, "no Horlo window\n");
