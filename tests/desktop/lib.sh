@@ -175,11 +175,25 @@ client_pixel() {
 # White at ALPHA/255 over black shows as ALPHA, give or take 15 levels.
 pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - $3)) -le 15 ] && [ $(($3 - v)) -le 15 ]; }
 
+# The window blinks while "Time Up!" is open: the window manager's attention
+# state comes and goes. After the box has closed it stays off. A front end
+# whose window shows it otherwise replaces these.
+expect_blinking() {
+  wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "never demanded attention"
+  wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "attention never switched off while blinking"
+  wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "blinking stopped while the box was open"
+}
+expect_no_blinking() {
+  wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "still demands attention after the box closed"
+  sleep 1.2
+  state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "flashing went on after the box closed"
+}
+
 # What the front end under test can show; a front end's own file (named by
 # HORLO_FRONT_END) says where it differs, and replaces the helpers that
 # find and drive its window.
-ATTENTION_SHOWS_WHILE_BOX_OPEN=1
 ALARM_WITHOUT_SOUND_SERVER=1
+CHIME_AFTER_SOUND_SERVER_RESTART=1
 EXIT_WAIT_SECONDS=5
 if [ -n "${HORLO_FRONT_END:-}" ]; then
   source "$HORLO_FRONT_END"
