@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include "behaviour/caption_room.h"
 #include "win32/click_label.h"
 #include "win32/entry_box.h"
 #include "win32/ok_button.h"
@@ -112,9 +113,13 @@ int CellHeightAt96(const FontFace& font, const std::wstring& family)
     return sizes.second;
 }
 
-// The height of the ink of a text drawn in a font, in pixels: from the
-// top of its tallest letter to the bottom of its deepest.
-int InkHeight(HFONT font, const std::wstring& text)
+struct Ink {
+    int height = 0;  // from the top of the tallest letter to the bottom of the deepest
+    int pixels = 0;  // how many pixels it darkens
+};
+
+// The ink of a text drawn in a font.
+Ink InkOf(HFONT font, const std::wstring& text)
 {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
@@ -130,6 +135,7 @@ int InkHeight(HFONT font, const std::wstring& text)
     HBITMAP canvas = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     int top = -1;
     int bottom = -1;
+    int dark = 0;
     if (canvas && bits) {
         HGDIOBJ oldCanvas = SelectObject(dc, canvas);
         RECT all{0, 0, width, height};
@@ -146,14 +152,106 @@ int InkHeight(HFONT font, const std::wstring& text)
                 if (pixels[(y * width + x) * 4 + 1] < 204) {
                     top = top < 0 ? y : top;
                     bottom = y;
-                    break;
+                    ++dark;
                 }
         SelectObject(dc, oldCanvas);
         DeleteObject(canvas);
     }
     SelectObject(dc, oldFont);
     DeleteDC(dc);
-    return top < 0 ? 0 : bottom - top + 1;
+    return {top < 0 ? 0 : bottom - top + 1, dark};
+}
+
+int InkHeight(HFONT font, const std::wstring& text) { return InkOf(font, text).height; }
+
+// The same font in another family or at another height (as CreateFontW
+// takes it), everything else kept.
+HFONT Variant(HFONT font, const wchar_t* family, std::optional<int> height)
+{
+    LOGFONTW described{};
+    GetObjectW(font, sizeof described, &described);
+    if (family) {
+        std::fill(std::begin(described.lfFaceName), std::end(described.lfFaceName), L'\0');
+        std::wstring(family).copy(described.lfFaceName, LF_FACESIZE - 1);
+    }
+    if (height)
+        described.lfHeight = *height;
+    return CreateFontIndirectW(&described);
+}
+
+// Whether the font's bold looks bold: some faces named bold have the
+// regular's strokes (Wine's Tahoma at sizes it has no bitmaps for), and GDI
+// synthesises bold only for a family with no bold face at all.
+bool LooksBold(HFONT bold, const std::wstring& text)
+{
+    LOGFONTW described{};
+    GetObjectW(bold, sizeof described, &described);
+    described.lfWeight = FW_NORMAL;
+    HFONT regular = CreateFontIndirectW(&described);
+    const int regularInk = InkOf(regular, text).pixels;
+    DeleteObject(regular);
+    return InkOf(bold, text).pixels * 10 >= regularInk * 12;
+}
+
+// Families with a true bold face, the first installed one drawing a bold
+// caption whose own family's bold does not look bold: the narrow ones
+// first (Windows' own, its free look-alike), then the wide.
+HFONT WithRealBold(HFONT bold, const std::wstring& text)
+{
+    if (LooksBold(bold, text))
+        return bold;
+    for (const wchar_t* family : {L"Arial", L"Liberation Sans", L"Verdana", L"DejaVu Sans"}) {
+        if (!(InstalledFontType(family) & TRUETYPE_FONTTYPE))
+            continue;
+        HFONT standIn = Variant(bold, family, std::nullopt);
+        if (LooksBold(standIn, text)) {
+            DeleteObject(bold);
+            return standIn;
+        }
+        DeleteObject(standIn);
+    }
+    return bold;
+}
+
+// How wide a control's caption is drawn in a font, in pixels: a check
+// box's with its box, a button's with its edges.
+int CaptionWidth(HFONT font, ControlKind kind, const std::wstring& text, UINT dpi)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    RECT fit{0, 0, 0, 0};
+    DrawTextW(screen, text.c_str(), -1, &fit, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    const int scale = static_cast<int>(dpi);
+    switch (kind) {
+    case ControlKind::CheckBox: return fit.right + MulDiv(20, scale, 96);  // the box and the space after it
+    case ControlKind::PushButton: return fit.right + MulDiv(12, scale, 96);  // edges and focus frame
+    default: return fit.right;
+    }
+}
+
+// A fixed caption that would run past its room (behaviour/caption_room.h)
+// is drawn in a smaller size of its font.
+HFONT FitCaption(HFONT font, ControlId id, const std::wstring& text, UINT dpi)
+{
+    const std::optional<int> room = CaptionRoomTwips(id);
+    if (!room)
+        return font;
+    const ControlKind kind = RowOf(id).kind;
+    const int roomPixels = PixelsFromTwips(*room, dpi) - MulDiv(kCaptionGapPixels, static_cast<int>(dpi), 96);
+    while (CaptionWidth(font, kind, text, dpi) > roomPixels) {
+        LOGFONTW described{};
+        GetObjectW(font, sizeof described, &described);
+        // A negative height is the letters' size, a positive one the cell's.
+        const int size = described.lfHeight < 0 ? -described.lfHeight : described.lfHeight;
+        if (size <= MulDiv(kSmallestCaptionPixels, static_cast<int>(dpi), 96))
+            break;
+        HFONT smaller = Variant(font, nullptr, described.lfHeight < 0 ? described.lfHeight + 1 : described.lfHeight - 1);
+        DeleteObject(font);
+        font = smaller;
+    }
+    return font;
 }
 
 // The stand-in at the size whose ink for the control's text is the bitmap
@@ -188,10 +286,23 @@ HFONT CreateStandIn(const FontFace& font, const std::wstring& text, const std::w
     return CreateFace(-static_cast<int>(std::lround(font.points * dpi / 72.0)), font, standIn);
 }
 
+// Where the definition's face is not installed (Wine without its fonts),
+// the narrowest of the common free faces stands in: the layout was made for
+// Tahoma, a narrow face, and a wide one would crowd the controls.
+std::wstring InstalledOrNarrowStandIn(const std::wstring& family)
+{
+    if (InstalledFontType(family))
+        return family;
+    for (const wchar_t* standIn : {L"DejaVu Sans Condensed", L"Liberation Sans Narrow", L"Liberation Sans", L"Arial"})
+        if (InstalledFontType(standIn) & TRUETYPE_FONTTYPE)
+            return standIn;
+    return family;
+}
+
 HFONT CreateFontFor(const FontFace& wanted, const std::wstring& text, UINT dpi)
 {
     const FontFace& font = wanted.family ? wanted : kWindowDefaultFont;
-    const std::wstring family = FromUtf8(font.family);
+    const std::wstring family = InstalledOrNarrowStandIn(FromUtf8(font.family));
     // A bitmap face comes in a few fixed sizes and cannot follow the
     // resolution: above 96 dots per inch a scalable face of the same look
     // stands in.
@@ -253,7 +364,11 @@ void Controls::Place(UINT dpi)
             continue;
         const ControlRow& row = kControls[i];
         HFONT old = fonts_[i];
-        fonts_[i] = CreateFontFor(row.font, FromUtf8(row.text), dpi);
+        const std::wstring text = FromUtf8(row.text);
+        HFONT font = CreateFontFor(row.font, text, dpi);
+        if (row.font.bold && !text.empty())
+            font = WithRealBold(font, text);
+        fonts_[i] = FitCaption(font, row.id, text, dpi);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), FALSE);
         if (old)
             DeleteObject(old);

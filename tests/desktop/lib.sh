@@ -189,6 +189,27 @@ expect_no_blinking() {
   state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "flashing went on after the box closed"
 }
 
+# The screen's resolution for the next start, in dots per inch, as desktops
+# set it (Xft.dpi); reset to 96 when the scenario ends.
+set_resolution() {
+  [ -n "${RESOLUTION_RESET:-}" ] || { RESOLUTION_RESET=1; on_exit 'echo "Xft.dpi: 96" | xrdb -merge'; }
+  echo "Xft.dpi: $1" | xrdb -merge
+}
+# Starts the program unable to see Debian's fonts for Wine (fonts-wine), as
+# on a system without them: in a mount namespace of its own, where an empty
+# folder hides theirs. The process is the program's, as with start_horlo.
+start_without_wine_fonts() {
+  local empty
+  empty=$(mktemp -d)
+  on_exit "rmdir '$empty'"
+  unshare --map-root-user --mount sh -c 'mount --bind "$1" /usr/share/wine/fonts && shift && exec "$@"' \
+    sh "$empty" "$HORLO_BIN" &
+  HORLO_PID=$!
+  wait_for 10 main_window || fail "the window did not appear"
+  WID=$(main_window)
+  wait_for 5 is_active "$WID" || fail "the window was not activated"
+}
+
 # What the front end under test can show; a front end's own file (named by
 # HORLO_FRONT_END) says where it differs, and replaces the helpers that
 # find and drive its window.

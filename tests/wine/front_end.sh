@@ -15,6 +15,29 @@ start_horlo() {
   wait_for 10 is_active "$WID" || fail "the window was not activated"
 }
 
+# The resolution is Wine's own setting, in the prefix's registry; the
+# client area follows it.
+set_resolution() {
+  [ -n "${RESOLUTION_RESET:-}" ] || {
+    RESOLUTION_RESET=1
+    on_exit '"$HORLO_WINE_RUN" reg delete "HKCU\Control Panel\Desktop" /v LogPixels /f >/dev/null 2>&1; CLIENT_SIZE="212 192"'
+  }
+  "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  CLIENT_SIZE="$((212 * $1 / 96)) $((192 * $1 / 96))"
+}
+# Without Debian's fonts for Wine: a prefix of the build tree's that was
+# made without them, with its own resolution setting.
+start_without_wine_fonts() {
+  local dpi
+  dpi=$("$HORLO_WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }')
+  dpi=$((${dpi:-96}))
+  export HORLO_WINEPREFIX="$HORLO_BUILD_DIR/wine-prefix-without-fonts"
+  HORLO_WINE_FONTS=none "$HORLO_BUILD_DIR/make-prefix" >/dev/null 2>&1 || fail "could not make $HORLO_WINEPREFIX"
+  "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+  start_horlo
+  unset HORLO_WINEPREFIX
+}
+
 # Wine draws the frame of a translucent window itself, so its X window is
 # the whole frame: a fixed border on three sides, the caption above. The
 # client area is 212 x 192 pixels at 96 dots per inch; a scenario at
