@@ -200,6 +200,7 @@ set_resolution() {
 # folder hides theirs. The process is the program's, as with start_horlo.
 start_without_wine_fonts() {
   local empty
+  [ -d /usr/share/wine/fonts ] || { start_horlo; return; }
   empty=$(mktemp -d)
   on_exit "rmdir '$empty'"
   unshare --map-root-user --mount sh -c 'mount --bind "$1" /usr/share/wine/fonts && shift && exec "$@"' \
