@@ -37,6 +37,7 @@ measure_at() {
 
 measure_at 96
 read -r help96 ok96 <<<"$INK"
+read -r left96 top96 < <(client_origin)
 stop_horlo
 CLIENT_SIZE="424 384"
 measure_at 192
@@ -58,4 +59,11 @@ note "frame ${w}x$h; client area ${cw}x$ch at $left,$top"
 pixel() { convert "$ARTIFACTS/horlo-windows-192dpi.png" -format "%[hex:p{$((left + $1)),$((top + $2))}]" info:; }
 [ "$(pixel 24 288)" != FFFFFF ] || fail "no icon at (16, 272)"
 [ "$(pixel 60 288)" = FFFFFF ] || fail "the icon is drawn larger than 32 x 32"
+# And it is the 32 x 32 picture itself, pixel for pixel as at 96 dots per
+# inch, not a larger one shrunk at every paint.
+icon_at() { convert "$1" -crop "32x32+$2+$3" +repage "$ARTIFACTS/$4"; }
+icon_at "$ARTIFACTS/horlo-windows-96dpi.png" $((left96 + 8)) $((top96 + 136)) icon-96dpi.png
+icon_at "$ARTIFACTS/horlo-windows-192dpi.png" $((left + 16)) $((top + 272)) icon-192dpi.png
+differing=$(compare -metric AE "$ARTIFACTS/icon-96dpi.png" "$ARTIFACTS/icon-192dpi.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the icon at 192 dpi differs from the 32 x 32 picture in $differing pixels"
 echo "PASS"
