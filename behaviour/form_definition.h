@@ -155,6 +155,11 @@ constexpr std::array<ControlId, kFocusChainLength> FocusChain()
 }
 static_assert(FocusChain()[0] == ControlId::Text1, "the entry box holds the focus when the window opens");
 
+// Tab and Shift+Tab move the focus along the chain; the arrow keys do not
+// move it at all. The button and the check boxes are separate controls, not
+// a group, and Windows leaves the focus on such a control at an arrow key.
+inline constexpr bool kArrowKeysMoveFocus = false;
+
 // The three tickers and their settings in the definition; an interval of
 // 0 gives no ticks.
 enum class Ticker { Countdown, Clock, Flash };

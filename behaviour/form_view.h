@@ -23,6 +23,9 @@ using NativeHandle = std::uintptr_t;
 
 enum class BoxIcon { None, Exclamation, Information };
 
+// The longest a chime may start after its alarm; see FormView::PlayChime.
+inline constexpr int kLateChimeLimitMs = 1000;
+
 class FormView {
 public:
     virtual ~FormView() = default;
@@ -68,7 +71,9 @@ public:
     // without making the window wait for any of it. Returns at once.
     virtual void PrepareChime() = 0;
     // Starts one playback of the embedded chime and returns at once; a
-    // playback still running is cut off.
+    // playback still running is cut off. A chime that cannot start within
+    // kLateChimeLimitMs of this call is dropped: an alarm heard long after
+    // it was shown would mislead.
     virtual void PlayChime() = 0;
     // Ends the program at once.
     virtual void Quit() = 0;

@@ -3,10 +3,17 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
+#include <QStyle>
 #include <fontconfig/fontconfig.h>
+#include <algorithm>
+#include <optional>
 #include <limits>
 
+#include "behaviour/caption_room.h"
+#include "qt/arrow_keys.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
 #include "qt/rule_line.h"
@@ -19,22 +26,61 @@ namespace horlo {
 namespace {
 
 // Debian ships a free Tahoma with Wine's fonts but outside fontconfig's
-// paths. Handing the files to fontconfig itself, before Qt first lists the
+// paths. Handing the file to fontconfig itself, before Qt first lists the
 // fonts, makes Tahoma an ordinary family for this program; Qt's own
 // addApplicationFont would make Qt list every font on the system twice,
 // and asking Qt first whether a Tahoma is installed costs as much again.
-// Where one is installed, both answer to the same name.
+// Where one is installed, both answer to the same name. Only the regular
+// face: the bold face beside it has the regular's strokes, only set wider,
+// and looks regular; without it a bold caption is emboldened from the
+// regular face, as for any family that has no bold.
 void EnsureTahoma()
 {
     static const bool done = [] {
-        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-            const QByteArray path = QByteArray(HORLO_TAHOMA_DIR "/") + file;
-            if (QFile::exists(QString::fromLocal8Bit(path)))
-                FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.constData()));
-        }
+        const QByteArray path = QByteArray(HORLO_TAHOMA_DIR "/tahoma.ttf");
+        if (QFile::exists(QString::fromLocal8Bit(path)))
+            FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.constData()));
         return true;
     }();
     (void)done;
+}
+
+bool HasBoldFace(const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(),
+                       [&](const QString& style) { return QFontDatabase::weight(family, style) >= QFont::DemiBold; });
+}
+
+// The width a control's caption takes now, a check box's with its box.
+int CaptionWidth(const QWidget* control, ControlKind kind)
+{
+    if (kind == ControlKind::PushButton) {
+        const auto* button = static_cast<const QPushButton*>(control);
+        const QStyle* style = button->style();
+        return button->fontMetrics().horizontalAdvance(button->text())
+             + 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                    + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    }
+    return control->sizeHint().width();
+}
+
+// A fixed caption that would run past its room (behaviour/caption_room.h)
+// in the face that stands in for the definition's is drawn smaller.
+void FitCaption(QWidget* control, ControlId id)
+{
+    const std::optional<int> room = CaptionRoomTwips(id);
+    if (!room)
+        return;
+    const ControlKind kind = RowOf(id).kind;
+    const int roomPixels = TwipsToPixels(*room) - kCaptionGapPixels;
+    QFont font = control->font();
+    while (CaptionWidth(control, kind) > roomPixels && QFontInfo(font).pixelSize() > kSmallestCaptionPixels) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        control->setFont(font);
+    }
+    if (kind == ControlKind::Label)
+        control->adjustSize();
 }
 
 // Each widget class stands for the control kinds it can show.
@@ -91,6 +137,10 @@ void ChainFocus(const FormControls& controls)
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
+        // The entry box's arrows move its cursor; a button's would move
+        // the focus.
+        if (!kArrowKeysMoveFocus && RowOf(id).kind != ControlKind::TextBox)
+            KeepFocusOnArrowKeys(widget);
     }
 }
 
@@ -157,11 +207,15 @@ QFont ResolveFont(const FontFace& wanted, const QFont& windowFont)
     if (!wanted.family)
         return windowFont;
     QFont font;
+    const QString sansSerif = QStringLiteral("Sans Serif");
     if (qstrcmp(wanted.family, "System") == 0) {
-        font.setFamily(QStringLiteral("Sans Serif"));
+        font.setFamily(sansSerif);
     } else {
         EnsureTahoma();
-        font.setFamily(QString::fromUtf8(wanted.family));
+        const QString family = QString::fromUtf8(wanted.family);
+        // A bold caption in a family without a bold face of its own would
+        // show regular: the system's sans serif, which has one, draws it.
+        font.setFamily(wanted.bold && QFontDatabase::hasFamily(family) && !HasBoldFace(family) ? sansSerif : family);
     }
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(wanted.points);
@@ -193,6 +247,9 @@ FormControls BuildControls(QWidget* form)
     // QLineEdit cuts text at 32,767 characters unless told otherwise.
     controls.Text1->setMaxLength(std::numeric_limits<int>::max());
     controls.Line1->SetColour(ToQColor(RowOf(ControlId::Line1).fore, controls.Line1->palette()));
+    for (const ControlRow& row : kControls)
+        if (HasFixedCaption(row.id))
+            FitCaption(controls.Widget(row.id), row.id);
     ChainFocus(controls);
     return controls;
 }

@@ -4,27 +4,134 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+
+#include "behaviour/form_view.h"
+#include "win32/boot_clock.h"
 #include "win32/resource_ids.h"
+#include "win32/system_library.h"
 
 namespace horlo {
 
 namespace {
+
 constexpr WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);  // 1033
+constexpr std::int64_t kNoRequest = -1;
+// What the sound output may still hold of a chime when its samples end.
+constexpr std::int64_t kOutputLatencyMs = 250;
+
+std::atomic<bool> soundThreadStarted{false};
+
+std::uint32_t LittleEndian32(const unsigned char* at)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// How long the chime plays: its data chunk over its bytes per second, in
+// the canonical layout the build writes; a second and a half otherwise.
+std::int64_t PlayingMilliseconds(const void* wave, DWORD size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(wave);
+    if (!bytes || size < 44 || std::memcmp(bytes + 36, "data", 4) != 0)
+        return 1500;
+    const std::uint32_t perSecond = LittleEndian32(bytes + 28);
+    const std::uint32_t data = LittleEndian32(bytes + 40);
+    return perSecond ? static_cast<std::int64_t>(data) * 1000 / perSecond + 1 : 1500;
+}
+
 }  // namespace
 
-Chime::Chime()
+struct Chime::Shared {
+    const void* bytes = nullptr;
+    std::int64_t playingMs = 0;
+    HANDLE asked = nullptr;  // auto-reset: a request or the end is waiting
+    std::atomic<std::int64_t> askedAtMs{kNoRequest};
+    std::atomic<bool> ending{false};
+    std::atomic<bool> started{false};
+
+    ~Shared()
+    {
+        if (asked)
+            CloseHandle(asked);
+    }
+};
+
+Chime::Chime() : shared_(std::make_shared<Shared>())
 {
     // A loaded resource stays where it is for the process's life, so the
     // bytes outlive every playback, also one that runs on at Auto quit.
     if (HRSRC found = FindResourceExA(nullptr, "WAVE", MAKEINTRESOURCEA(HORLO_CHIME_RESOURCE), kUsEnglish))
-        if (HGLOBAL loaded = LoadResource(nullptr, found))
-            bytes_ = LockResource(loaded);
+        if (HGLOBAL loaded = LoadResource(nullptr, found)) {
+            shared_->bytes = LockResource(loaded);
+            shared_->playingMs = PlayingMilliseconds(shared_->bytes, SizeofResource(nullptr, found));
+        }
+    shared_->asked = CreateEventW(nullptr, FALSE, FALSE, nullptr);
 }
 
-void Chime::Play() const
+Chime::~Chime()
 {
-    if (bytes_)
-        sndPlaySoundA(static_cast<LPCSTR>(bytes_), SND_MEMORY | SND_ASYNC);
+    shared_->ending = true;
+    if (shared_->asked)
+        SetEvent(shared_->asked);
+}
+
+void Chime::Prepare()
+{
+    if (!shared_->bytes || !shared_->asked || shared_->started.exchange(true))
+        return;
+    soundThreadStarted = true;
+    // Detached: the thread holds its share of the state, and the process's
+    // end (program_end.h) does not wait for it.
+    std::thread(&Chime::Run, shared_).detach();
+}
+
+void Chime::Play()
+{
+    Prepare();
+    if (!shared_->started)
+        return;
+    shared_->askedAtMs = BootClockMilliseconds();
+    SetEvent(shared_->asked);
+}
+
+bool SoundThreadStarted() { return soundThreadStarted; }
+
+void Chime::Run(const std::shared_ptr<Shared>& shared)
+{
+    using PlayFunction = BOOL(WINAPI*)(LPCSTR, UINT);
+    const auto sndPlaySound = FindFunction<PlayFunction>(LoadSystemLibrary(L"winmm.dll"), "sndPlaySoundA");
+    // When a chime that started in time would be over; past it, what still
+    // plays started late.
+    std::int64_t overAtMs = kNoRequest;
+    for (;;) {
+        DWORD timeout = INFINITE;
+        if (overAtMs != kNoRequest) {
+            const std::int64_t left = overAtMs - BootClockMilliseconds();
+            timeout = left > 0 ? static_cast<DWORD>(left) : 0;
+        }
+        const DWORD woke = WaitForSingleObject(shared->asked, timeout);
+        if (shared->ending)
+            return;
+        if (!sndPlaySound)
+            continue;
+        if (woke == WAIT_TIMEOUT) {
+            overAtMs = kNoRequest;
+            sndPlaySound(nullptr, 0);  // stops what still plays
+            continue;
+        }
+        const std::int64_t askedAt = shared->askedAtMs.exchange(kNoRequest);
+        // A request this thread could not take in time (the sound system
+        // held it in an earlier call) is dropped.
+        if (askedAt == kNoRequest || BootClockMilliseconds() - askedAt > kLateChimeLimitMs)
+            continue;
+        sndPlaySound(static_cast<LPCSTR>(shared->bytes), SND_MEMORY | SND_ASYNC);
+        overAtMs = askedAt + kLateChimeLimitMs + shared->playingMs + kOutputLatencyMs;
+    }
 }
 
 }  // namespace horlo

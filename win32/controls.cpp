@@ -2,25 +2,18 @@
 #include "win32/controls.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include <commctrl.h>
 
 #include "win32/click_label.h"
+#include "win32/control_fonts.h"
 #include "win32/entry_box.h"
 #include "win32/ok_button.h"
 #include "win32/utf8.h"
 
 namespace horlo {
 namespace {
-
-// Command identifiers of the controls start here, clear of IDOK and
-// IDCANCEL, which dialog keys send to the window.
-constexpr int kFirstCommandId = 100;
-
-// The default font of the window, for controls that name none.
-constexpr FontFace kWindowDefaultFont{"MS Sans Serif", 8.25, false, false};
 
 struct Kind {
     const wchar_t* windowClass;
@@ -44,15 +37,6 @@ Kind KindOf(ControlKind kind)
         break;
     }
     return {nullptr, 0};
-}
-
-HFONT CreateFontFor(const FontFace& wanted, UINT dpi)
-{
-    const FontFace& font = wanted.family ? wanted : kWindowDefaultFont;
-    const int height = -static_cast<int>(std::lround(font.points * dpi / 72.0));
-    return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, font.underline, FALSE,
-                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, FromUtf8(font.family).c_str());
 }
 
 }  // namespace
@@ -82,8 +66,11 @@ void Controls::Create(HWND parent)
         if (!kind.windowClass)
             continue;
         const int command = CommandOf(row->id);
+        // Each control a group of its own: the dialog keys' arrows move the
+        // focus only within a group, so they then leave it where it is.
+        const DWORD group = TakesFocus(row->kind) && !kArrowKeysMoveFocus ? WS_GROUP : 0;
         HWND child = CreateWindowExW(0, kind.windowClass, FromUtf8(row->text).c_str(),
-                                     WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, parent,
+                                     WS_CHILD | WS_VISIBLE | kind.style | group, 0, 0, 0, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(command)), instance, nullptr);
         handles_[RowIndexOf(row->id)] = child;
         if (row->kind == ControlKind::TextBox)
@@ -104,7 +91,7 @@ void Controls::Place(UINT dpi)
             continue;
         const ControlRow& row = kControls[i];
         HFONT old = fonts_[i];
-        fonts_[i] = CreateFontFor(row.font, dpi);
+        fonts_[i] = CreateControlFont(row, dpi);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), FALSE);
         if (old)
             DeleteObject(old);

@@ -15,6 +15,11 @@
 
 namespace horlo {
 
+// A control's command identifier, which is also its child window's
+// identifier: this plus its ControlId, clear of IDOK and IDCANCEL, which
+// dialog keys send to the window.
+inline constexpr int kFirstCommandId = 100;
+
 // Pixels for a length in twips at a resolution in dots per inch.
 int PixelsFromTwips(int twips, UINT dpi);
 

@@ -10,13 +10,13 @@
 #include "win32/dpi.h"
 #include "win32/message_box.h"
 #include "win32/ok_button.h"
+#include "win32/program_end.h"
 #include "win32/resource_ids.h"
 #include "win32/utf8.h"
 
 namespace horlo {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"HorloForm1";
 // A fixed single border with a minimise box; without WS_MAXIMIZEBOX the
 // maximise box shows greyed out.
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -42,6 +42,10 @@ Win32FormWindow::Win32FormWindow(HINSTANCE instance) : instance_(instance)
                                              GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON,
                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    // The image box's picture at its natural size, whatever the resolution
+    // makes of the window's own icons.
+    pictureIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON,
+                                                 kIconSize, kIconSize, 0));
     for (const ControlRow& row : kControls) {
         Colours& colours = ColoursOf(row.id);
         if (row.fore != kKindDefault) {
@@ -303,9 +307,9 @@ void Win32FormWindow::Paint()
     HBRUSH lineBrush = CreateSolidBrush(ColoursOf(ControlId::Line1).fore);
     FillRect(dc, &line, lineBrush);
     DeleteObject(lineBrush);
-    if (showsIcon_ && bigIcon_) {
+    if (showsIcon_ && pictureIcon_) {
         const POINT corner = controls_.ImageBoxCorner();
-        DrawIconEx(dc, corner.x, corner.y, bigIcon_, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+        DrawIconEx(dc, corner.x, corner.y, pictureIcon_, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
     }
     EndPaint(window_, &paint);
 }
@@ -405,11 +409,11 @@ void Win32FormWindow::FlashWindow(NativeHandle window, bool invert)
     ::FlashWindow(reinterpret_cast<HWND>(window), invert ? TRUE : FALSE);
 }
 
-void Win32FormWindow::PrepareChime() {}
+void Win32FormWindow::PrepareChime() { chime_.Prepare(); }
 
 void Win32FormWindow::PlayChime() { chime_.Play(); }
 
-void Win32FormWindow::Quit() { ExitProcess(0); }
+void Win32FormWindow::Quit() { EndProgram(0); }
 
 TimeOfDay Win32FormWindow::Now() { return LocalTimeOfDayNow(); }
 

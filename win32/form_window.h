@@ -19,6 +19,9 @@
 
 namespace horlo {
 
+// The window's class name, by which other programs (the tests) find it.
+inline constexpr wchar_t kWindowClass[] = L"HorloForm1";
+
 class Win32FormWindow final : private FormView, private TickerHost {
 public:
     explicit Win32FormWindow(HINSTANCE instance);
@@ -84,6 +87,7 @@ private:
     Chime chime_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    HICON pictureIcon_ = nullptr;
     bool showsIcon_ = false;
     HWND lastFocus_ = nullptr;
     std::array<Colours, kControls.size()> colours_{};  // by ControlId

@@ -53,7 +53,10 @@ void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face)
         OffsetRect(&label, 1, 1);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor((item.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    // The button's own font: the drawing context need not hold it.
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
     DrawTextW(dc, text, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, oldFont);
 
     if (item.itemState & ODS_FOCUS) {
         RECT focus = area;

@@ -34,18 +34,12 @@ note "Time Up! after ${elapsed_ms} ms"
 [ "$elapsed_ms" -ge 1900 ] && [ "$elapsed_ms" -le 3500 ] || fail "alarm after ${elapsed_ms} ms, wanted about 2000"
 screenshot time-up-box.png "$(time_up_box)"
 
-# The window blinks while the box is open: the attention state comes and goes.
-if [ "$ATTENTION_SHOWS_WHILE_BOX_OPEN" = 1 ]; then
-  wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "never demanded attention"
-  wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "attention never switched off while blinking"
-  wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "blinking stopped while the box was open"
-fi
+# The window blinks while the box is open.
+expect_blinking
 
 wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
 xdotool key Return
 wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
-wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "still demands attention after the box closed"
-sleep 1.2
-state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "flashing went on after the box closed"
+expect_no_blinking
 state_has _NET_WM_STATE_ABOVE || fail "lost on top"
 echo "PASS"

@@ -143,6 +143,9 @@ expect_fixed_size() {
   state_lacks _NET_WM_STATE_MAXIMIZED || fail "maximised: $(prop _NET_WM_STATE)"
   [ "$(geometry)" = "$before" ] || fail "a maximise request changed $before to $(geometry)"
 }
+# Where the client area starts in the X window; a front end whose X window
+# holds the frame too replaces it.
+client_origin() { echo 0 0; }
 # Clicks at a point given in the window's client coordinates.
 click_at() {
   local x y w h
@@ -172,11 +175,47 @@ client_pixel() {
 # White at ALPHA/255 over black shows as ALPHA, give or take 15 levels.
 pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - $3)) -le 15 ] && [ $(($3 - v)) -le 15 ]; }
 
+# The window blinks while "Time Up!" is open: the window manager's attention
+# state comes and goes. After the box has closed it stays off. A front end
+# whose window shows it otherwise replaces these.
+expect_blinking() {
+  wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "never demanded attention"
+  wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "attention never switched off while blinking"
+  wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "blinking stopped while the box was open"
+}
+expect_no_blinking() {
+  wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "still demands attention after the box closed"
+  sleep 1.2
+  state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "flashing went on after the box closed"
+}
+
+# The screen's resolution for the next start, in dots per inch, as desktops
+# set it (Xft.dpi); reset to 96 when the scenario ends.
+set_resolution() {
+  [ -n "${RESOLUTION_RESET:-}" ] || { RESOLUTION_RESET=1; on_exit 'echo "Xft.dpi: 96" | xrdb -merge'; }
+  echo "Xft.dpi: $1" | xrdb -merge
+}
+# Starts the program unable to see Debian's fonts for Wine (fonts-wine), as
+# on a system without them: in a mount namespace of its own, where an empty
+# folder hides theirs. The process is the program's, as with start_horlo.
+start_without_wine_fonts() {
+  local empty
+  [ -d /usr/share/wine/fonts ] || { start_horlo; return; }
+  empty=$(mktemp -d)
+  on_exit "rmdir '$empty'"
+  unshare --map-root-user --mount sh -c 'mount --bind "$1" /usr/share/wine/fonts && shift && exec "$@"' \
+    sh "$empty" "$HORLO_BIN" &
+  HORLO_PID=$!
+  wait_for 10 main_window || fail "the window did not appear"
+  WID=$(main_window)
+  wait_for 5 is_active "$WID" || fail "the window was not activated"
+}
+
 # What the front end under test can show; a front end's own file (named by
 # HORLO_FRONT_END) says where it differs, and replaces the helpers that
 # find and drive its window.
-ATTENTION_SHOWS_WHILE_BOX_OPEN=1
 ALARM_WITHOUT_SOUND_SERVER=1
+CHIME_AFTER_SOUND_SERVER_RESTART=1
 EXIT_WAIT_SECONDS=5
 if [ -n "${HORLO_FRONT_END:-}" ]; then
   source "$HORLO_FRONT_END"

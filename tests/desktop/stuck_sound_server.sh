@@ -21,7 +21,12 @@ resume_server() { kill -CONT "$server" 2>/dev/null || true; }
 on_exit resume_server
 
 # The clock line, seconds included.
-clock_line() { import -window "$WID" -crop 200x24+8+8 +repage "$ARTIFACTS/$1" 2>/dev/null; md5sum < "$ARTIFACTS/$1"; }
+clock_line() {
+  local ox oy
+  read -r ox oy < <(client_origin)
+  import -window "$WID" -crop "200x24+$((ox + 8))+$((oy + 8))" +repage "$ARTIFACTS/$1" 2>/dev/null
+  md5sum < "$ARTIFACTS/$1"
+}
 
 start_horlo
 retype 0.0003

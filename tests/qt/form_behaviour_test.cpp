@@ -2,8 +2,11 @@
 // What the window does for the user's keys and clicks, and how it shows a
 // running countdown.
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 #include "tests/qt/test_support.h"
 #include "qt/click_label.h"
@@ -122,6 +125,44 @@ private slots:
         QVERIFY(boxes.seen.empty());
         QCOMPARE(t.IsOn(Ticker::Countdown), starts);
         QCOMPARE(t.controls.Label2->text(), starts ? QStringLiteral("Start: 12:34:56") : QStringLiteral("Start: "));
+    }
+
+    // The arrow keys leave the focus on the button and the check boxes, as
+    // Windows does with separate buttons, and click or tick nothing.
+    void arrowKeysKeepTheFocus_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("key");
+        const std::pair<ControlId, const char*> controls[] = {
+            {ControlId::Command1, "OK"}, {ControlId::Check1, "On top"}, {ControlId::Check2, "Auto quit"}};
+        const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Down, "Down"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"}, {Qt::Key_Left, "Left"}};
+        for (const auto& [control, controlName] : controls)
+            for (const auto& [key, keyName] : keys)
+                QTest::addRow("%s, %s", controlName, keyName) << int(control) << int(key);
+    }
+
+    void arrowKeysKeepTheFocus()
+    {
+        QFETCH(int, control);
+        QFETCH(int, key);
+        test::TestForm t;
+        QtFormWindow& f = *t.form;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QWidget* focused = t.controls.Widget(ControlId(control));
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        const bool onTop = t.controls.Check1->isChecked();
+        const bool autoQuit = t.controls.Check2->isChecked();
+        test::BoxWatcher boxes;
+        QTest::keyClick(focused, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(t.controls.Check1->isChecked(), onTop);
+        QCOMPARE(t.controls.Check2->isChecked(), autoQuit);
+        QVERIFY(!t.IsOn(Ticker::Countdown));
+        QVERIFY(boxes.seen.empty());
     }
 
     void enterOrSpaceOnTheFocusedOkButtonClicksIt_data()

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "behaviour/caption_room.h"
 #include "tests/qt/test_support.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
@@ -157,7 +158,10 @@ private slots:
     }
 
     // family: the face asked for by name, checked where it is installed;
-    // empty for the system's own.
+    // empty for the system's own, and for the bold captions, which take the
+    // system's sans serif where the family's bold is no real bold face
+    // (their look is measured on screen by the desktop scenario
+    // fonts_layout). A fixed caption may be drawn smaller to fit its room.
     void fontsFollowTheDefinition_data()
     {
         QTest::addColumn<ControlId>("control");
@@ -172,8 +176,8 @@ private slots:
         QTest::newRow("Text1") << ControlId::Text1 << 10.5 << false << false << tahoma;
         QTest::newRow("Label4") << ControlId::Label4 << 14.25 << false << false << tahoma;
         QTest::newRow("Label5") << ControlId::Label5 << 9.75 << true << true << QString();
-        QTest::newRow("Check2") << ControlId::Check2 << 9.0 << true << false << tahoma;
-        QTest::newRow("Check1") << ControlId::Check1 << 9.0 << true << false << tahoma;
+        QTest::newRow("Check2") << ControlId::Check2 << 9.0 << true << false << QString();
+        QTest::newRow("Check1") << ControlId::Check1 << 9.0 << true << false << QString();
     }
 
     void fontsFollowTheDefinition()
@@ -185,7 +189,11 @@ private slots:
         QFETCH(QString, family);
         test::TestForm t;
         const QFont font = t.controls.Widget(control)->font();
-        QCOMPARE(font.pointSizeF(), points);
+        if (HasFixedCaption(control))
+            QVERIFY2(font.pointSizeF() <= points && font.pointSizeF() > points / 2,
+                     qPrintable(QString::number(font.pointSizeF())));
+        else
+            QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.underline(), underline);
         if (family.isEmpty())

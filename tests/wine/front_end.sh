@@ -15,13 +15,40 @@ start_horlo() {
   wait_for 10 is_active "$WID" || fail "the window was not activated"
 }
 
+# The resolution is Wine's own setting, in the prefix's registry; the
+# client area follows it.
+set_resolution() {
+  [ -n "${RESOLUTION_RESET:-}" ] || {
+    RESOLUTION_RESET=1
+    on_exit '"$HORLO_WINE_RUN" reg delete "HKCU\Control Panel\Desktop" /v LogPixels /f >/dev/null 2>&1; CLIENT_SIZE="212 192"'
+  }
+  "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  CLIENT_SIZE="$((212 * $1 / 96)) $((192 * $1 / 96))"
+}
+# Without Debian's fonts for Wine: a prefix of the build tree's that was
+# made without them, with its own resolution setting.
+start_without_wine_fonts() {
+  local dpi
+  dpi=$("$HORLO_WINE_RUN" reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }')
+  dpi=$((${dpi:-96}))
+  export HORLO_WINEPREFIX="$HORLO_BUILD_DIR/wine-prefix-without-fonts"
+  HORLO_WINE_FONTS=none "$HORLO_BUILD_DIR/make-prefix" >/dev/null 2>&1 || fail "could not make $HORLO_WINEPREFIX"
+  "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+  start_horlo
+  unset HORLO_WINEPREFIX
+}
+
 # Wine draws the frame of a translucent window itself, so its X window is
-# the whole frame: a fixed border on three sides, the caption above.
+# the whole frame: a fixed border on three sides, the caption above. The
+# client area is 212 x 192 pixels at 96 dots per inch; a scenario at
+# another resolution sets CLIENT_SIZE.
+CLIENT_SIZE="212 192"
 client_origin() {
-  local x y w h border
+  local x y w h border cw ch
   read -r x y w h < <(geometry)
-  border=$(( (w - 212) / 2 ))
-  echo "$border $(( h - 192 - border ))"
+  read -r cw ch <<<"$CLIENT_SIZE"
+  border=$(( (w - cw) / 2 ))
+  echo "$border $(( h - ch - border ))"
 }
 click_at() {
   local x y w h ox oy
@@ -59,13 +86,47 @@ client_size() {
 }
 
 # Wine asks the window manager for the attention state on every flash, but
-# openbox does not grant it to a window whose application shows a modal box
-# (nor wmctrl's same request then): the blinking itself is checked by the
-# behaviour tests, through the calls, and here only that none is left after.
-ATTENTION_SHOWS_WHILE_BOX_OPEN=0
+# openbox does not grant it to a window whose application shows a modal box.
+# Wine draws this window's caption itself, though, and a flash turns it
+# from the inactive look to the active one and back: the blinking is read
+# from the caption's colour on the screen, sampled every 100 ms.
+caption_colour() {
+  local x y w h
+  read -r x y w h < <(geometry)
+  import -window root -crop "1x1+$((x + w / 2))+$((y + 6))" -depth 8 txt:- 2>/dev/null | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
+}
+# Prints how often the caption's colour changed over SECONDS.
+caption_changes() {
+  local changes=0 last="" colour
+  for _ in $(seq $(($1 * 10))); do
+    colour=$(caption_colour)
+    [ -n "$last" ] && [ "$colour" != "$last" ] && changes=$((changes + 1))
+    last=$colour
+    sleep 0.1
+  done
+  echo "$changes"
+}
+expect_blinking() {
+  local changes
+  changes=$(caption_changes 3)
+  note "the caption changed colour $changes times in 3 s"
+  # Twice a second: about six changes; fewer than three is no blinking.
+  [ "$changes" -ge 3 ] || fail "the caption does not blink while the box is open ($changes changes in 3 s)"
+}
+expect_no_blinking() {
+  local changes
+  sleep 0.6
+  changes=$(caption_changes 2)
+  [ "$changes" -eq 0 ] || fail "the caption still blinks after the box closed ($changes changes in 2 s)"
+}
 # Without a sound server Wine chooses an audio driver of its own: that
 # scenario is the Linux output's.
 ALARM_WITHOUT_SOUND_SERVER=0
+# When the sound server dies in the middle of a chime, Wine's winmm waits
+# for ever for that playback to end, and every later sndPlaySoundA waits
+# behind it (on Horlo's sound thread, so the alarms still come on time):
+# no chime plays in that process again, even once the server is back.
+CHIME_AFTER_SOUND_SERVER_RESTART=0
 # Wine's process ends later than a native one.
 EXIT_WAIT_SECONDS=8
 

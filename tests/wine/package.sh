@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The zip that cpack makes holds horlo.exe, the README and the licence, and
-# its horlo.exe runs in a fresh Wine prefix with nothing else installed.
+# The zip that cpack makes unpacks into one folder named after the program
+# and its version, holding horlo.exe, the licence and a README for Windows
+# users (in Windows' line endings), and its horlo.exe runs in a fresh Wine
+# prefix with nothing else installed.
 source "$(dirname "$0")/../desktop/lib.sh"
 : "${HORLO_BUILD_DIR:?}"
 work=$(mktemp -d)
@@ -16,13 +18,21 @@ on_exit cleanup
 (cd "$HORLO_BUILD_DIR" && cpack -G ZIP -B "$work/package" >/dev/null) || fail "cpack failed"
 zip=$(ls "$work"/package/*.zip)
 note "$(basename "$zip")"
-contents=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
-expected="LICENSE README.md horlo.exe"
+folder=$(basename "$zip" .zip)
+[[ "$folder" =~ ^horlo-[0-9]+\.[0-9]+\.[0-9]+-windows-x86_64$ ]] || fail "the zip is named $folder.zip"
+contents=$(unzip -Z1 "$zip" | grep -v '/$' | sort | tr '\n' ' ')
+expected="$folder/LICENSE.txt $folder/README.txt $folder/horlo.exe"
 [ "$contents" = "$expected " ] || fail "the zip holds: $contents; wanted: $expected"
 unzip -q "$zip" -d "$work/unpacked"
+readme=$work/unpacked/$folder/README.txt
+grep -q $'\r$' "$readme" || fail "the README has no Windows line endings"
+for words in 'No installation needed' 'Removing it' 'Windows 8, 8.1, 10 and 11'; do
+  grep -q "$words" "$readme" || fail "the README for Windows users does not say '$words'"
+done
+! grep -q 'scripts/' "$readme" || fail "the README is the developers'"
 
 # Wine makes the prefix at the first start.
-HORLO_BIN=$work/unpacked/horlo.exe
+HORLO_BIN=$work/unpacked/$folder/horlo.exe
 HORLO_WINEPREFIX=$fresh_prefix start_horlo
 wait_opacity 150
 xdotool key alt+F4

@@ -2,7 +2,8 @@
 // The resources horlo.exe carries, read back from the built program the way
 // Windows reads them: the chime as "WAVE" 102 in US English, byte for byte
 // the generated one; the icon with its 32 x 32 and 16 x 16 images of 256
-// colours; the version; the manifest's resolution awareness and controls.
+// colours; the version and copyright; the manifest's resolution awareness,
+// controls and supported Windows versions.
 #include <windows.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -106,11 +108,47 @@ TEST_F(ProgramResources, VersionIsTheProjects)
     EXPECT_EQ(version, FromEnvironment("HORLO_VERSION"));
 }
 
+// The version information's strings are UTF-16; this finds one by its
+// ASCII value.
+bool HoldsText(std::string_view info, std::string_view text)
+{
+    std::string wide;
+    for (char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    return info.find(wide) != std::string_view::npos;
+}
+
+TEST_F(ProgramResources, VersionCarriesTheLicencesCopyrightLine)
+{
+    const std::string_view info = Bytes(MAKEINTRESOURCEA(16) /* RT_VERSION */, MAKEINTRESOURCEA(1));
+    const std::string copyright = FromEnvironment("HORLO_COPYRIGHT");
+    ASSERT_EQ(copyright.rfind("Copyright ", 0), 0u) << "HORLO_COPYRIGHT: " << copyright;
+    EXPECT_TRUE(HoldsText(info, "LegalCopyright"));
+    EXPECT_TRUE(HoldsText(info, copyright)) << "no \"" << copyright << "\" in the version information";
+}
+
 TEST_F(ProgramResources, ManifestAsksForPerMonitorResolutionAndCurrentControls)
 {
     const std::string_view manifest = Bytes(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
     EXPECT_NE(manifest.find("PerMonitorV2, PerMonitor"), std::string_view::npos);
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string_view::npos);
 }
+
+// Every Windows the program runs on, from the oldest its header admits.
+class SupportedWindows : public ProgramResources, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SupportedWindows, IsListedInTheManifest)
+{
+    const std::string_view manifest = Bytes(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
+    EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + GetParam().second + "\"/>"), std::string_view::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SupportedWindows,
+                         ::testing::Values(std::pair{"Windows8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+                                           std::pair{"Windows8_1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+                                           std::pair{"Windows10And11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}),
+                         [](const auto& row) { return std::string(row.param.first); });
 
 }  // namespace
