@@ -43,6 +43,31 @@ public:
         ChangeState(window, above, above_);
     }
 
+    void SetOpacity(WId window, std::uint8_t alpha) override
+    {
+        if (!window)
+            return;
+        // As Qt writes it: the level scaled to the whole 32-bit range.
+        const std::uint32_t value = alpha * 0x01010101u;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
+                            Atom("_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, 32, 1, &value);
+        Flush();
+    }
+
+    void Activate(WId window) override
+    {
+        if (!window || !screen_)
+            return;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(window);
+        message.type = Atom("_NET_ACTIVE_WINDOW");
+        message.data.data32[0] = kSourceApplication;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        SendToRoot(message);
+    }
+
     QMargins FrameExtents(WId window) const override
     {
         if (!window)
@@ -88,6 +113,12 @@ private:
         message.data.data32[0] = on ? kNetWmStateAdd : kNetWmStateRemove;
         message.data.data32[1] = state;
         message.data.data32[3] = kSourceApplication;
+        SendToRoot(message);
+    }
+
+    // Requests to the window manager go to the root window.
+    void SendToRoot(const xcb_client_message_event_t& message)
+    {
         xcb_send_event(connection_, 0, screen_->root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
@@ -131,6 +162,8 @@ public:
     void SetDemandsAttention(WId, bool) override {}
     bool CanKeepAbove() const override { return false; }
     void SetKeptAbove(WId, bool) override {}
+    void SetOpacity(WId, std::uint8_t) override {}
+    void Activate(WId) override {}
     QMargins FrameExtents(WId) const override { return {}; }
     bool StatesFrameExtents() const override { return false; }
     QString MissingEffects() const override

@@ -9,7 +9,7 @@ echo "imports:" $dlls
 status=0
 for dll in $dlls; do
   case $(echo "$dll" | tr 'A-Z' 'a-z') in
-    kernel32.dll|user32.dll|gdi32.dll|winmm.dll|comctl32.dll|msvcrt.dll|advapi32.dll|api-ms-win-*.dll) ;;
+    kernel32.dll|user32.dll|gdi32.dll|winmm.dll|comctl32.dll|shell32.dll|msvcrt.dll|advapi32.dll|api-ms-win-*.dll) ;;
     *) echo "FAIL: imports $dll, which Windows does not ship"; status=1 ;;
   esac
 done
