@@ -106,11 +106,7 @@ public:
         hints_.insert(QStringLiteral("category"), QStringLiteral("x-horlo.alarm"));
     }
 
-    ~Sender() override
-    {
-        if (reached_)
-            QDBusConnection::disconnectFromBus(kConnectionName);
-    }
+    ~Sender() override = default;
     Sender(const Sender&) = delete;
     Sender& operator=(const Sender&) = delete;
 
@@ -145,27 +141,30 @@ public:
     }
 
 private:
-    static inline const QString kConnectionName = QStringLiteral("horlo-notifications");
+    // The toolkit's own connection to the session bus, which its
+    // accessibility bridge opened at start-up where there is a bus. A
+    // connection of our own would be opened by the toolkit's one D-Bus
+    // thread, which a bus that hangs in the handshake holds for good, and
+    // with it the program's end.
+    static QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
 
-    QDBusConnection Bus() const { return QDBusConnection(kConnectionName); }
-
-    // Connects on first use. May wait for the bus, here on this thread.
+    // Looks for the bus on first use; connects only where one is running
+    // (the toolkit's library would otherwise start one: "autolaunch").
     bool Reach()
     {
         if (tried_)
             return reached_;
         tried_ = true;
-        const QString address = SessionBusAddress();
-        if (address.isEmpty()) {
+        if (SessionBusAddress().isEmpty()) {
             Note(QStringLiteral("no session bus"));
             return false;
         }
-        const QDBusConnection bus = QDBusConnection::connectToBus(address, kConnectionName);
-        reached_ = true;  // disconnected at the end, connected or not
+        const QDBusConnection bus = Bus();
         if (!bus.isConnected()) {
             Note(bus.lastError().message());
             return false;
         }
+        reached_ = true;
         return true;
     }
 

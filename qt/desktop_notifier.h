@@ -8,7 +8,8 @@
 // on a thread of the notifier's own, and every call on it is asynchronous,
 // so a bus or a service that hangs never holds up the window. Only a bus
 // that is already running is used, as named by DBUS_SESSION_BUS_ADDRESS
-// or found at $XDG_RUNTIME_DIR/bus: no bus is ever started for it. Where
+// or found at $XDG_RUNTIME_DIR/bus, where the D-Bus library looks too: no
+// bus is ever started for it. Where
 // there is no bus or no notification service, nothing is shown and the
 // program says so once on standard error.
 
