@@ -40,6 +40,11 @@ wait_for() {
   done
 }
 
+# Becomes the program with ARGS, so that a subshell or a background job
+# running it has the program's pid; a front end that needs a wrapper
+# replaces it.
+run_program() { exec "$HORLO_BIN" "$@"; }
+
 HORLO_PID=""
 start_horlo() {
   "$HORLO_BIN" "$@" &
@@ -186,6 +191,8 @@ pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - 
 # HORLO_FRONT_END) says where it differs, and replaces the helpers that
 # find and drive its window.
 ATTENTION_SHOWS_WHILE_BOX_OPEN=1
+TAKES_QT_OPTIONS=1
+ANSWERS_WITHOUT_DISPLAY=1
 ALARM_WITHOUT_SOUND_SERVER=1
 EXIT_WAIT_SECONDS=5
 if [ -n "${HORLO_FRONT_END:-}" ]; then
