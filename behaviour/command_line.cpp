@@ -8,7 +8,7 @@
 namespace horlo {
 namespace {
 
-CommandLine Refused(std::string why)
+CommandLine Refused(const std::string& why)
 {
     CommandLine line;
     line.action = CommandLineAction::Refuse;

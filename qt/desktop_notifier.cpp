@@ -93,7 +93,7 @@ QString EscapedForAddress(const QByteArray& path)
 // Everything that touches the bus, on the notifier's thread.
 class DesktopNotifier::Sender final : public QObject {
 public:
-    Sender(QString appName, const QImage& icon, QString desktopEntry) : appName_(std::move(appName))
+    Sender(QString appName, const QImage& icon, const QString& desktopEntry) : appName_(std::move(appName))
     {
         qDBusRegisterMetaType<NotificationImage>();
         if (!desktopEntry.isEmpty())
@@ -170,7 +170,8 @@ private:
 
     void Close(uint id)
     {
-        QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
+        QDBusMessage close =
+            QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
         close << id;
         Bus().send(close);
     }
@@ -193,8 +194,8 @@ private:
     unsigned withdrawnGeneration_ = 0;
 };
 
-DesktopNotifier::DesktopNotifier(QString appName, QImage icon, QString desktopEntry)
-    : thread_(new QThread), sender_(new Sender(std::move(appName), icon, std::move(desktopEntry)))
+DesktopNotifier::DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry)
+    : thread_(new QThread), sender_(new Sender(std::move(appName), icon, desktopEntry))
 {
     thread_->setObjectName(QStringLiteral("horlo-notifications"));
     sender_->moveToThread(thread_);

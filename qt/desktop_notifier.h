@@ -23,7 +23,7 @@ class DesktopNotifier final {
 public:
     // The program's name and icon, and the name of its launcher entry
     // (without ".desktop"), for the notification service to show.
-    DesktopNotifier(QString appName, QImage icon, QString desktopEntry);
+    DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry);
     // Gives a bus that does not answer a moment to let go; past it the
     // sending thread is left to end with the program.
     ~DesktopNotifier();

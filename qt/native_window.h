@@ -2,8 +2,9 @@
 #pragma once
 // What the window needs from the window system beyond Qt's reach: switching
 // the attention-demanding look and the stacking above other windows on and
-// off on demand, its opacity once it is mapped, bringing a window into view, knowing which effects the desktop cannot give at all, and
-// pushing window changes to the display at once. Each platform supplies its
+// off on demand, its opacity once it is mapped, bringing a window into
+// view, knowing which effects the desktop cannot give at all, and pushing
+// window changes to the display at once. Each platform supplies its
 // own; where there is none, the calls do nothing.
 
 #include <QMargins>

@@ -35,7 +35,8 @@ void Say(DWORD stream, const std::string& text)
 {
     HANDLE out = GetStdHandle(stream);
     if ((!out || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
-        out = GetStdHandle(stream);
+        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                          nullptr);
     DWORD written = 0;
     if (out && out != INVALID_HANDLE_VALUE && GetFileType(out) == FILE_TYPE_CHAR) {
         const std::wstring wide = horlo::FromUtf8(text);
@@ -45,8 +46,8 @@ void Say(DWORD stream, const std::string& text)
     if (out && out != INVALID_HANDLE_VALUE
         && WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
         return;
-    horlo::ShowMessageBox(nullptr, text, stream == STD_ERROR_HANDLE ? horlo::BoxIcon::Exclamation : horlo::BoxIcon::Information,
-                          "Horlo");
+    const horlo::BoxIcon icon = stream == STD_ERROR_HANDLE ? horlo::BoxIcon::Exclamation : horlo::BoxIcon::Information;
+    horlo::ShowMessageBox(nullptr, text, icon, "Horlo");
 }
 
 }  // namespace

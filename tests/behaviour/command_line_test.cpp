@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Line{"UnknownOption", {"--bogus"}, CommandLineAction::Refuse, std::nullopt, "unknown option '--bogus'", 2},
         Line{"UnknownShortOption", {"-x", "5m"}, CommandLineAction::Refuse, std::nullopt, "'-x'", 2},
         Line{"NegativeLengthLooksLikeAnOption", {"-1"}, CommandLineAction::Refuse, std::nullopt, "'-1'", 2},
-        Line{"ToolkitOptionWithoutItsValue", {"-platform"}, CommandLineAction::Refuse, std::nullopt, "needs a value", 2},
+        Line{"ToolkitOptionWithoutItsValue", {"-platform"}, CommandLineAction::Refuse, std::nullopt, "needs a value",
+             2},
         Line{"TwoLengths", {"5m", "10m"}, CommandLineAction::Refuse, std::nullopt, "'5m' and '10m'", 2},
         Line{"ControlCharacterKeepsOneLine", {"--a\nb"}, CommandLineAction::Refuse, std::nullopt, "'--a?b'", 2}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -225,8 +225,8 @@ private slots:
         QTest::newRow("named") << QByteArray("unix:path=/run/user/1/bus") << QString()
                                << QStringLiteral("unix:path=/run/user/1/bus");
         QTest::newRow("autolaunch refused") << QByteArray("autolaunch:") << testDir << QString();
-        QTest::newRow("in the run-time folder") << QByteArray() << testDir
-                                                << QString(QStringLiteral("unix:path=") + testDir + QStringLiteral("/bus"));
+        const QString inTestDir = QStringLiteral("unix:path=") + testDir + QStringLiteral("/bus");
+        QTest::newRow("in the run-time folder") << QByteArray() << testDir << inTestDir;
         QTest::newRow("no socket there") << QByteArray() << QDir::tempPath() << QString();
         QTest::newRow("none at all") << QByteArray() << QString() << QString();
     }
