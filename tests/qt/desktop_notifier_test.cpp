@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -31,10 +32,9 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 
 // A notification service that writes down its calls, and answers Notify
-// at once or only when told.
-class FakeService final : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+// at once or only when told. A virtual object: it reads the calls as they
+// come, with no interface of its own to declare.
+class FakeService final : public QDBusVirtualObject {
 public:
     struct Call {
         QString app, icon, summary, body;
@@ -57,19 +57,27 @@ public:
         nextId = 41;
     }
 
-public slots:
-    uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary, const QString& body,
-                const QStringList&, const QVariantMap& hints, int timeout, const QDBusMessage& message)
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        notified.push_back({app, icon, summary, body, replaces, hints, timeout});
-        if (holdReplies) {
-            message.setDelayedReply(true);
-            held.push_back(message);
-            return 0;
+        const QVariantList args = message.arguments();
+        if (message.member() == QStringLiteral("Notify") && args.size() == 8) {
+            notified.push_back({args[0].toString(), args[2].toString(), args[3].toString(), args[4].toString(),
+                                args[1].toUInt(), qdbus_cast<QVariantMap>(args[6]), args[7].toInt()});
+            if (holdReplies)
+                held.push_back(message);
+            else
+                connection.send(message.createReply(QVariant::fromValue(++nextId)));
+            return true;
         }
-        return ++nextId;
+        if (message.member() == QStringLiteral("CloseNotification") && args.size() == 1) {
+            closed.push_back(args[0].toUInt());
+            connection.send(message.createReply());
+            return true;
+        }
+        return false;
     }
-    void CloseNotification(uint id) { closed.push_back(id); }
 };
 
 // What fd 2 receives meanwhile.
@@ -131,8 +139,7 @@ private slots:
 
         service_ = QDBusConnection::connectToBus(address_, QStringLiteral("fake-service"));
         QVERIFY(service_.isConnected());
-        QVERIFY(service_.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &fake_,
-                                        QDBusConnection::ExportAllSlots));
+        QVERIFY(service_.registerVirtualObject(QStringLiteral("/org/freedesktop/Notifications"), &fake_));
         QVERIFY(service_.registerService(kService));
     }
 
