@@ -120,6 +120,7 @@ void QtFormWindow::OnFirstMapped()
 {
     if (native_->CanKeepAbove() && keptAbove_)
         native_->SetKeptAbove(winId(), true);
+    // Written once more: mutter as a Wayland compositor reads it only now.
     native_->SetOpacity(winId(), opacity_);
     CentreFrame(kFrameWaits);
 }

@@ -24,6 +24,10 @@ close_time_up() {
 }
 
 # The command line's length runs as Enter would: 1.8 s, alarm at tick 2.
+# Scenarios before this one may have ended a program with its box open,
+# and left its notification standing.
+dunstctl close-all
+wait_for 3 shown 0 || fail "notifications of earlier scenarios stay: $(dunstctl count displayed)"
 : > "$HORLO_NOTIFICATION_LOG"
 started=$(now_ms)
 start_horlo 0.0005 2> "$work/stderr"
