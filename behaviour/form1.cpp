@@ -20,6 +20,12 @@ Form1::Form1(FormView& view, TickerHost& host)
 
 void Form1::OnLoad() { LoadStep(); }
 
+void Form1::StartWithLength(std::string_view length)
+{
+    view_.SetText(ControlId::Text1, length);
+    OnKeyDown(ControlId::Text1, kEnterKeyCode);
+}
+
 void Form1::OnActivate()
 {
     // Only the first activation is the window's own: later ones come from
@@ -129,7 +135,8 @@ void Form1::OkFlow()
 {
     if (StartCountdown(Countdown, view_.EntryText()) == StartResult::Accepted) {
         tickers_.Switch(Ticker::Countdown, true);
-        view_.SetText(ControlId::Label2, StartLine(view_.Now()));
+        startedAt_ = view_.Now();
+        view_.SetText(ControlId::Label2, StartLine(startedAt_));
         view_.PrepareChime();
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "behaviour/form_definition.h"
 #include "behaviour/form_view.h"
@@ -51,6 +52,10 @@ public:
 
     // The window's events, as its toolkit raises them.
     void OnLoad();
+    // A LENGTH from the command line: it goes into the entry box and starts
+    // as Enter in the box starts it, "Error!" included. Called once the
+    // window is shown.
+    void StartWithLength(std::string_view length);
     void OnActivate();
     // A click: a push button's or a check box's own (by mouse or key), or
     // one that the pointer events below made on a label or the background.
@@ -90,6 +95,7 @@ private:
     FormView& view_;
     TickerSet tickers_;
     NativeHandle FlashHwnd = 0;
+    TimeOfDay startedAt_{};  // of the last accepted start, for the alarm's announcement
     bool activated_ = false;
     std::optional<ClickTarget> pressed_;
 };

@@ -51,8 +51,22 @@ public:
     virtual void ShowWindowIcon(ControlId image) = 0;
 
     // A message box with one OK button, modal to the application; returns
-    // when it has been closed. Tickers keep ticking while it is open.
+    // when it has been closed. Tickers keep ticking while it is open. Where
+    // the window system lets a program ask, the box and the window come into
+    // view on the workspace the user is on, also when the window was
+    // minimised or left on another one.
     virtual void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) = 0;
+
+    // The alarm is shown: tells the desktop too (a notification, with the
+    // program's icon and name), for a user who does not see the window.
+    // Returns at once and never makes the window wait for the desktop;
+    // where the desktop cannot be told, nothing else changes and the
+    // program says so once at most. A front end whose window system marks
+    // the alarm by other means (the task bar's flashing) may do nothing.
+    virtual void Announce(std::string_view title, std::string_view text) = 0;
+    // The user has seen the alarm: the announcement is taken back, also
+    // when it is still on its way. Nothing when none was made.
+    virtual void WithdrawAnnouncement() = 0;
 
     // The whole window drawn at this opacity, 0 (invisible) to 255.
     virtual void SetOpacity(std::uint8_t alpha) = 0;

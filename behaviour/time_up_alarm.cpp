@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The alarm at the end of a countdown: the stop line, the chime, a blinking
-// window and the "Time Up!" box, or the program's end with "Auto quit".
+// window and the "Time Up!" box with the desktop's announcement of it, or
+// the program's end with "Auto quit".
 
 #include "behaviour/form1.h"
 #include "countdown/status_texts.h"
@@ -23,8 +24,12 @@ void Form1::TimeUp()
         view_.Quit();
         return;
     }
+    // The box alone may be out of sight: the desktop is told as well, and
+    // takes it back once the user has closed the box.
+    view_.Announce("Time Up!", StartLine(startedAt_));
     // No title of its own: the box shows the application's.
     view_.ShowMessageBox("Time Up!", BoxIcon::None, kWindowCaption);
+    view_.WithdrawAnnouncement();
     tickers_.Switch(Ticker::Flash, false);
     view_.FlashWindow(FlashHwnd, false);
 }

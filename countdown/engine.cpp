@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "countdown/engine.h"
 
+#include "countdown/length_units.h"
+
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -128,7 +130,7 @@ double ParseHours(std::string_view text)
 
 StartResult StartCountdown(CountdownState& state, std::string_view text)
 {
-    const double hours = ParseHours(text);
+    const double hours = ReadLength(text);
     if (!(hours > kShortestHours && hours < kLongestHours))
         return StartResult::Rejected;
     state.TimeText = hours;

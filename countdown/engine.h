@@ -29,7 +29,8 @@ inline constexpr double kLongestHours = 50.0;
 // infinity. The reading never depends on the locale.
 double ParseHours(std::string_view text);
 
-// Accepts a length in (0, 50) hours and restarts the count from 0. A
+// Accepts a length in (0, 50) hours, read from the text as ReadLength
+// (length_units.h) reads it, and restarts the count from 0. A
 // rejected text leaves the state exactly as it was, so a typo never
 // disturbs a running countdown.
 StartResult StartCountdown(CountdownState& state, std::string_view text);

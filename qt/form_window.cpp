@@ -17,6 +17,7 @@
 #include "qt/accessible_roles.h"
 #include "qt/boot_clock.h"
 #include "qt/click_label.h"
+#include "qt/desktop_notifier.h"
 #include "qt/entry_box.h"
 #include "qt/message_box.h"
 #include "qt/native_window.h"
@@ -119,6 +120,8 @@ void QtFormWindow::OnFirstMapped()
 {
     if (native_->CanKeepAbove() && keptAbove_)
         native_->SetKeptAbove(winId(), true);
+    // Written once more: mutter as a Wayland compositor reads it only now.
+    native_->SetOpacity(winId(), opacity_);
     CentreFrame(kFrameWaits);
 }
 
@@ -295,7 +298,27 @@ void QtFormWindow::ShowWindowIcon(ControlId image)
 
 void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
 {
-    horlo::ShowMessageBox(this, ToQIcon(icon), Text(title), Text(text));
+    // The window first, so that its workspace is the one in view and it is
+    // no longer minimised when its box shows; then the box itself.
+    if (mapped_)
+        native_->Activate(winId());
+    horlo::ShowMessageBox(this, ToQIcon(icon), Text(title), Text(text),
+                          [this](QWidget& box) { native_->Activate(box.winId()); });
+}
+
+void QtFormWindow::Announce(std::string_view title, std::string_view text)
+{
+    if (!notifier_)
+        notifier_ = std::make_unique<DesktopNotifier>(QString::fromUtf8(kWindowCaption),
+                                                      QImage(QString::fromUtf8(embedded::kIcon64), "PNG"),
+                                                      QGuiApplication::desktopFileName());
+    notifier_->Show(Text(title), Text(text));
+}
+
+void QtFormWindow::WithdrawAnnouncement()
+{
+    if (notifier_)
+        notifier_->Withdraw();
 }
 
 void QtFormWindow::PrepareChime()

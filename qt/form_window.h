@@ -20,6 +20,7 @@
 namespace horlo {
 
 class ChimePlayer;
+class DesktopNotifier;
 class NativeWindow;
 
 class QtFormWindow final : public QWidget, private FormView, private TickerHost {
@@ -82,6 +83,8 @@ private:
     void SetWindowBackColour(Colour colour) override;
     void ShowWindowIcon(ControlId image) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void Announce(std::string_view title, std::string_view text) override;
+    void WithdrawAnnouncement() override;
     void PrepareChime() override;
     void PlayChime() override;
     void Quit() override;
@@ -106,10 +109,12 @@ private:
     std::function<void()> quit_;
     std::unique_ptr<NativeWindow> native_;
     std::unique_ptr<ChimePlayer> chime_;
+    std::unique_ptr<DesktopNotifier> notifier_;  // made at the first announcement
     Form1 behaviour_{*this, *this};
     bool loaded_ = false;
     bool flashShown_ = false;
     bool keptAbove_ = false;
+    std::uint8_t opacity_ = 255;
     bool mapped_ = false;
     std::optional<QPoint> placedAt_;
 };

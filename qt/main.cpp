@@ -4,14 +4,29 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "behaviour/command_line.h"
 #include "qt/form_window.h"
 #include "qt/platform_choice.h"
+#include "qt/toolkit_options.h"
 #include "qt/window_system_start.h"
 
 int main(int argc, char** argv)
 {
+    // Answered before any window system is reached, so --help works anywhere.
+    const horlo::CommandLine line =
+        horlo::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), horlo::QtCommandLineOptions());
+    if (line.action == horlo::CommandLineAction::Print)
+        return std::fputs(line.output.c_str(), stdout) < 0 ? 1 : 0;
+    if (line.action == horlo::CommandLineAction::Refuse) {
+        std::fputs(line.error.c_str(), stderr);
+        return line.exitStatus;
+    }
+
     horlo::PreferX11WhereAvailable();
     horlo::window_system_start::Arm();
     QApplication app(argc, argv);
@@ -28,5 +43,7 @@ int main(int argc, char** argv)
     form.activateWindow();
     if (const QString missing = form.MissingEffects(); !missing.isEmpty())
         std::fprintf(stderr, "horlo: %s\n", qPrintable(missing));
+    if (line.length)
+        QTimer::singleShot(0, &form, [&form, &line] { form.Behaviour().StartWithLength(*line.length); });
     return QApplication::exec();
 }

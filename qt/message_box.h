@@ -6,9 +6,12 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 
 namespace horlo {
 
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+// shown, when given, runs once the box has been shown, with its window.
+void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                    const std::function<void(QWidget& box)>& shown = {});
 
 }  // namespace horlo

@@ -2,13 +2,15 @@
 #pragma once
 // What the window needs from the window system beyond Qt's reach: switching
 // the attention-demanding look and the stacking above other windows on and
-// off on demand, knowing which effects the desktop cannot give at all, and
-// pushing window changes to the display at once. Each platform supplies its
+// off on demand, its opacity once it is mapped, bringing a window into
+// view, knowing which effects the desktop cannot give at all, and pushing
+// window changes to the display at once. Each platform supplies its
 // own; where there is none, the calls do nothing.
 
 #include <QMargins>
 #include <QString>
 #include <QtGui/qwindowdefs.h>
+#include <cstdint>
 #include <memory>
 
 namespace horlo {
@@ -27,6 +29,15 @@ public:
     // Asks the window manager to keep a mapped window above all ordinary
     // windows, or to let it go back among them.
     virtual void SetKeptAbove(WId window, bool above) = 0;
+
+    // Writes the window's opacity, 0 to 255, on a mapped window once more:
+    // mutter as a Wayland compositor reads it only after the mapping.
+    virtual void SetOpacity(WId window, std::uint8_t alpha) = 0;
+
+    // Asks the window manager to bring a window into view with the focus:
+    // onto the workspace the user is on (or that workspace switched to it),
+    // out of the minimised state and raised. A window id of 0 is ignored.
+    virtual void Activate(WId window) = 0;
 
     // The widths of the frame that the window manager put around a mapped
     // window; null where unknown.

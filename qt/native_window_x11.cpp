@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace horlo {
@@ -18,6 +19,7 @@ namespace {
 constexpr std::uint32_t kNetWmStateRemove = 0;
 constexpr std::uint32_t kNetWmStateAdd = 1;
 constexpr std::uint32_t kSourceApplication = 1;
+constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
 
 class X11Window final : public NativeWindow {
 public:
@@ -41,6 +43,39 @@ public:
         if (above_ == XCB_ATOM_NONE)
             above_ = Atom("_NET_WM_STATE_ABOVE");
         ChangeState(window, above, above_);
+    }
+
+    void SetOpacity(WId window, std::uint8_t alpha) override
+    {
+        if (!window)
+            return;
+        // As Qt writes it: the level scaled to the whole 32-bit range.
+        const std::uint32_t value = alpha * 0x01010101u;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
+                            Atom("_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, 32, 1, &value);
+        Flush();
+    }
+
+    void Activate(WId window) override
+    {
+        if (!window || !screen_)
+            return;
+        const auto id = static_cast<xcb_window_t>(window);
+        // Window managers (openbox) let an application activate its window
+        // only on the workspace in view: it is moved there first, which is
+        // also where the user who is to see it is.
+        const auto current = Cardinal(screen_->root, "_NET_CURRENT_DESKTOP");
+        const auto on = Cardinal(id, "_NET_WM_DESKTOP");
+        if (current && on && *on != *current && *on != kAllDesktops) {
+            xcb_client_message_event_t move = Message(id, Atom("_NET_WM_DESKTOP"));
+            move.data.data32[0] = *current;
+            move.data.data32[1] = kSourceApplication;
+            SendToRoot(move);
+        }
+        xcb_client_message_event_t activate = Message(id, Atom("_NET_ACTIVE_WINDOW"));
+        activate.data.data32[0] = kSourceApplication;
+        activate.data.data32[1] = XCB_CURRENT_TIME;
+        SendToRoot(activate);
     }
 
     QMargins FrameExtents(WId window) const override
@@ -80,14 +115,37 @@ private:
             return;
         if (netWmState_ == XCB_ATOM_NONE)
             netWmState_ = Atom("_NET_WM_STATE");
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = static_cast<xcb_window_t>(window);
-        message.type = netWmState_;
+        xcb_client_message_event_t message = Message(static_cast<xcb_window_t>(window), netWmState_);
         message.data.data32[0] = on ? kNetWmStateAdd : kNetWmStateRemove;
         message.data.data32[1] = state;
         message.data.data32[3] = kSourceApplication;
+        SendToRoot(message);
+    }
+
+    static xcb_client_message_event_t Message(xcb_window_t window, xcb_atom_t type)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = type;
+        return message;
+    }
+
+    std::optional<std::uint32_t> Cardinal(xcb_window_t window, const char* name) const
+    {
+        const auto cookie = xcb_get_property(connection_, 0, window, Atom(name), XCB_ATOM_CARDINAL, 0, 1);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        std::optional<std::uint32_t> value;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+            value = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        free(reply);
+        return value;
+    }
+
+    // Requests to the window manager go to the root window.
+    void SendToRoot(const xcb_client_message_event_t& message)
+    {
         xcb_send_event(connection_, 0, screen_->root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
@@ -131,6 +189,8 @@ public:
     void SetDemandsAttention(WId, bool) override {}
     bool CanKeepAbove() const override { return false; }
     void SetKeptAbove(WId, bool) override {}
+    void SetOpacity(WId, std::uint8_t) override {}
+    void Activate(WId) override {}
     QMargins FrameExtents(WId) const override { return {}; }
     bool StatesFrameExtents() const override { return false; }
     QString MissingEffects() const override

@@ -14,6 +14,7 @@ void QtFormWindow::SetOpacity(std::uint8_t alpha)
 {
     // Qt writes _NET_WM_WINDOW_OPACITY on X11, which compositing window
     // managers honour; before the window exists it keeps the value for it.
+    opacity_ = alpha;
     setWindowOpacity(alpha / 255.0);
     native_->Flush();
 }

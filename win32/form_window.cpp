@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "countdown/local_clock.h"
 #include "win32/boot_clock.h"
@@ -23,6 +24,8 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 constexpr DWORD kFrameExStyle = 0;
 // Posted by the tickers' thread when a tick may be due.
 constexpr UINT kTickersWake = WM_APP + 1;
+// Posted once the window shows, when the command line gave a length.
+constexpr UINT kStartWithLength = WM_APP + 2;
 // The window's icon is drawn at its natural size.
 constexpr int kIconSize = 32;
 // SetWindowPos's flags for a change of stacking alone.
@@ -76,8 +79,9 @@ void Win32FormWindow::SetBack(Colours& colours, Colour colour)
     colours.back = CreateSolidBrush(colours.backColour);
 }
 
-int Win32FormWindow::Run()
+int Win32FormWindow::Run(const std::optional<std::string>& startLength)
 {
+    startLength_ = startLength;
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     // The second press of a double-click is no click of its own.
@@ -106,6 +110,8 @@ int Win32FormWindow::Run()
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     UpdateWindow(window_);
+    if (startLength_)
+        PostMessageW(window_, kStartWithLength, 0, 0);
 
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -154,6 +160,10 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case kTickersWake:
         form_.OnWake();
+        return 0;
+    case kStartWithLength:
+        if (startLength_)
+            form_.StartWithLength(*std::exchange(startLength_, std::nullopt));
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -389,6 +399,13 @@ void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::s
 {
     horlo::ShowMessageBox(window_, text, icon, title);
 }
+
+// Windows marks the alarm in the task bar already: the flashing task bar
+// button, which stays lit until the window is used (FlashWindow), is how
+// Windows programs ask for attention. No notification is added to it.
+void Win32FormWindow::Announce(std::string_view, std::string_view) {}
+
+void Win32FormWindow::WithdrawAnnouncement() {}
 
 void Win32FormWindow::SetOpacity(std::uint8_t alpha)
 {

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "behaviour/form1.h"
 #include "behaviour/form_view.h"
@@ -30,9 +32,10 @@ public:
     Win32FormWindow& operator=(const Win32FormWindow&) = delete;
 
     // Creates the window and its controls, runs the load step, shows the
-    // window centred and activated, and runs the message loop until the
+    // window centred and activated, starts a countdown of startLength (from
+    // the command line) where given, and runs the message loop until the
     // window closes. Returns the program's exit status.
-    int Run();
+    int Run(const std::optional<std::string>& startLength = std::nullopt);
 
 private:
     // FormView
@@ -46,6 +49,8 @@ private:
     void SetWindowBackColour(Colour colour) override;
     void ShowWindowIcon(ControlId image) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void Announce(std::string_view title, std::string_view text) override;
+    void WithdrawAnnouncement() override;
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
     NativeHandle ActiveWindow() override;
@@ -90,6 +95,7 @@ private:
     HICON pictureIcon_ = nullptr;
     bool showsIcon_ = false;
     HWND lastFocus_ = nullptr;
+    std::optional<std::string> startLength_;
     std::array<Colours, kControls.size()> colours_{};  // by ControlId
     Colours windowColours_{};
 };

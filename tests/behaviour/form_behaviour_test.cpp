@@ -119,6 +119,36 @@ TEST_F(OkFlow, CountdownGoesOnWhileTheErrorBoxIsOpen)
     EXPECT_EQ(form.Countdown.TimeText, 1.0);  // the rejected entry changed nothing
 }
 
+// A LENGTH from the command line goes into the box and then runs as Enter
+// does, refusal included.
+struct CommandLineLength {
+    const char* name;
+    const char* length;
+    Calls expected;
+    bool running;
+};
+void PrintTo(const CommandLineLength& row, std::ostream* out) { *out << row.name; }
+
+class StartWithLength : public LoadedForm, public ::testing::WithParamInterface<CommandLineLength> {};
+
+TEST_P(StartWithLength, FillsTheBoxAndStartsAsEnterDoes)
+{
+    form.StartWithLength(GetParam().length);
+    EXPECT_EQ(view.Take(), GetParam().expected);
+    EXPECT_EQ(view.entry, GetParam().length);
+    EXPECT_EQ(IsOn(Ticker::Countdown), GetParam().running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, StartWithLength,
+    ::testing::Values(
+        CommandLineLength{"Minutes", "25m", {"text Text1 '25m'", "text Label2 'Start: 12:34:56'", "prepare chime"}, true},
+        CommandLineLength{"Refused",
+                          "abc",
+                          {"text Text1 'abc'", "box 'Error!' exclamation open", "box 'Error!' closed", "focus Text1"},
+                          false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 using CountdownStep = LoadedForm;
 
 TEST_F(CountdownStep, ShowsTheTimeLeftUntilTheFinish)

@@ -78,6 +78,13 @@ void RecordingView::ShowMessageBox(std::string_view text, BoxIcon icon, std::str
     calls.push_back("box '" + box.title + "' closed");
 }
 
+void RecordingView::Announce(std::string_view title, std::string_view text)
+{
+    calls.push_back("announce '" + std::string(title) + "' '" + std::string(text) + "'");
+}
+
+void RecordingView::WithdrawAnnouncement() { calls.push_back("withdraw announcement"); }
+
 void RecordingView::SetOpacity(std::uint8_t alpha) { calls.push_back("opacity " + std::to_string(alpha)); }
 
 void RecordingView::SetTopmost(bool topmost) { calls.push_back(topmost ? "topmost" : "not topmost"); }

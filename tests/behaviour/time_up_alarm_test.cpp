@@ -2,6 +2,8 @@
 // The alarm at the end of a countdown, in its order, with and without
 // "Auto quit", and on top of a box that is already open.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/behaviour/form_fixture.h"
@@ -45,10 +47,13 @@ TEST_F(TimeUp, StopsShowsTheStopLineFlashesChimesAndWaitsForTheBox)
     };
     Ticks(1);
     const Calls expected = Then(kAlarmBegins, {
+                                                  // with the time the countdown started
+                                                  "announce 'Time Up!' 'Start: 12:34:56'",
                                                   "box 'Horlo' none open",
                                                   "flash 42 invert",
                                                   "flash 42 invert",
                                                   "box 'Horlo' closed",
+                                                  "withdraw announcement",
                                                   "flash 42 normal",
                                               });
     EXPECT_EQ(view.Take(), expected);
@@ -97,6 +102,19 @@ TEST_F(TimeUp, ASecondCountdownAlarmsTheSameWay)
         EXPECT_EQ(calls.back(), "flash 42 normal");
     }
     EXPECT_EQ(view.boxes.size(), 2u);
+}
+
+// The announcement carries the start of the countdown that ended, not of
+// an earlier one.
+TEST_F(TimeUp, AnnouncesTheStartOfTheCountdownThatEnded)
+{
+    form.OnClick(ControlId::Command1);
+    Ticks(2);
+    view.now = {12, 40, 1};
+    form.OnClick(ControlId::Command1);  // restarted
+    Ticks(4);
+    const Calls calls = view.Take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "announce 'Time Up!' 'Start: 12:40:01'"), calls.end());
 }
 
 TEST(FlashTarget, WithoutAnActivationTheFlashesGoToNoWindow)

@@ -40,6 +40,11 @@ wait_for() {
   done
 }
 
+# Becomes the program with ARGS, so that a subshell or a background job
+# running it has the program's pid; a front end that needs a wrapper
+# replaces it.
+run_program() { exec "$HORLO_BIN" "$@"; }
+
 HORLO_PID=""
 start_horlo() {
   "$HORLO_BIN" "$@" &
@@ -164,12 +169,22 @@ frame_geometry() {
   read -r l r t b < <(prop _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
   echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
 }
-work_area() { xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d , | awk '{print $1, $2, $3, $4}'; }
+# The free area of the screen; the whole screen where the window manager
+# has not stated one (kwin sets it only once a panel asks).
+work_area() {
+  local area
+  area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | awk '{print $1, $2, $3, $4}')
+  [ -n "$area" ] || area=$(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print 0, 0, d[1], d[2]}')
+  echo "$area"
+}
 # The red level, 0 to 255, of the screen at a point in client coordinates.
+# Under a nested Wayland compositor the screen is the X server it draws on
+# (HORLO_SCREEN_DISPLAY), at the same coordinates.
 client_pixel() {
-  local x y w h
+  local x y w h screen=()
   read -r x y w h < <(geometry)
-  import -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- 2>/dev/null \
+  [ -z "${HORLO_SCREEN_DISPLAY:-}" ] || screen=(-display "$HORLO_SCREEN_DISPLAY")
+  import "${screen[@]}" -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- 2>/dev/null \
     | sed -n '2s/^[^(]*(\([0-9]*\).*/\1/p'
 }
 # White at ALPHA/255 over black shows as ALPHA, give or take 15 levels.
@@ -214,6 +229,8 @@ start_without_wine_fonts() {
 # What the front end under test can show; a front end's own file (named by
 # HORLO_FRONT_END) says where it differs, and replaces the helpers that
 # find and drive its window.
+TAKES_QT_OPTIONS=1
+ANSWERS_WITHOUT_DISPLAY=1
 ALARM_WITHOUT_SOUND_SERVER=1
 CHIME_AFTER_SOUND_SERVER_RESTART=1
 EXIT_WAIT_SECONDS=5

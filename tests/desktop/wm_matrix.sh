@@ -14,7 +14,7 @@ compositor=${HORLO_COMPOSITOR:-}
 attention_toggles=yes
 [ "$wm" = fluxbox ] && attention_toggles=no     # sets it once, ignores removals
 translucent_on_screen=${compositor:+yes}
-[ "$wm" = metacity ] && translucent_on_screen=yes   # composites by itself
+case "$wm" in metacity|mutter|mutter-wayland|kwin) translucent_on_screen=yes ;; esac  # composite by themselves
 [ "$wm" = fluxbox ] && translucent_on_screen=    # writes its own opacity on its frame
 
 # A black window behind Horlo, for the pixels to blend with.

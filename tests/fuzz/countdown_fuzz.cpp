@@ -7,12 +7,19 @@
 #include <string_view>
 
 #include "countdown/engine.h"
+#include "countdown/length_units.h"
 #include "countdown/status_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)horlo::ParseHours(text);
+    // The unit step stands in front of the number reader, never beside it.
+    if (const auto hours = horlo::ReadLengthWithUnits(text)) {
+        const double read = horlo::ReadLength(text);
+        if (!(read == *hours || (read != read && *hours != *hours)))
+            __builtin_trap();
+    }
 
     horlo::CountdownState state;
     if (horlo::StartCountdown(state, "0.01") != horlo::StartResult::Accepted)

@@ -5,6 +5,8 @@
 # Wine prefix.
 : "${HORLO_WINE_RUN:?HORLO_WINE_RUN must name the Wine wrapper}"
 
+run_program() { exec "$HORLO_WINE_RUN" "$HORLO_BIN" "$@"; }
+
 start_horlo() {
   # The wrapper execs Wine, which becomes the program's process: the pid
   # is the one its windows carry in _NET_WM_PID.
@@ -129,4 +131,9 @@ ALARM_WITHOUT_SOUND_SERVER=0
 CHIME_AFTER_SOUND_SERVER_RESTART=0
 # Wine's process ends later than a native one.
 EXIT_WAIT_SECONDS=8
-
+# horlo.exe has no toolkit of its own to take options for.
+TAKES_QT_OPTIONS=0
+# Wine's first process opens Wine's desktop on the display it finds: one
+# started without a display would leave the windows of those after it
+# nowhere. --help and --version are answered with the display there.
+ANSWERS_WITHOUT_DISPLAY=0

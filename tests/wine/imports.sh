@@ -18,7 +18,7 @@ bad() { echo "FAIL: $*"; status=1; }
 # Windows' known DLLs that the program and its static runtime use.
 for dll in $(echo "$imports" | awk 'NF == 1'); do
   case $dll in
-    kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|msvcrt.dll) ;;
+    kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|msvcrt.dll|shell32.dll) ;;
     *) bad "imports $dll, which is no known DLL and would be searched for beside the program" ;;
   esac
 done
@@ -35,6 +35,7 @@ user32.dll GetActiveWindow
 user32.dll FlashWindow
 kernel32.dll SetDefaultDllDirectories
 kernel32.dll LoadLibraryExW
+shell32.dll CommandLineToArgvW
 TABLE
 
 # Loaded at run time from the system folder: the DLL's name and the calls

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "countdown/length_units.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "countdown/engine.h"
+
+namespace horlo {
+namespace {
+
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Blanks out and letters lowered, as the forms are matched.
+std::string Normalised(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (!IsSkipped(c))
+            out.push_back(Lower(c));
+    return out;
+}
+
+struct Unit {
+    std::string_view name;
+    int rank;  // 0 hours, 1 minutes, 2 seconds: the order the parts come in
+};
+constexpr std::array kUnits{
+    Unit{"h", 0},   Unit{"hr", 0},   Unit{"hrs", 0},    Unit{"hour", 0},    Unit{"hours", 0},
+    Unit{"m", 1},   Unit{"min", 1},  Unit{"mins", 1},   Unit{"minute", 1},  Unit{"minutes", 1},
+    Unit{"s", 2},   Unit{"sec", 2},  Unit{"secs", 2},   Unit{"second", 2},  Unit{"seconds", 2},
+};
+constexpr std::array kSecondsPerRank{3600.0, 60.0, 1.0};
+
+// Digits with at most one full stop, at least one digit; returns its end
+// in s from at, or at itself when there is no such number.
+std::size_t NumberEnd(const std::string& s, std::size_t at)
+{
+    std::size_t i = at, digits = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (IsDigit(s[i]))
+            ++digits;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    return digits > 0 ? i : at;
+}
+
+std::optional<double> ReadUnitForm(const std::string& s)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    if (i == s.size())
+        return std::nullopt;
+
+    double hoursAlone = 0, seconds = 0;
+    int nextRank = 0;
+    bool hoursOnly = true;
+    while (i < s.size()) {
+        const std::size_t numberEnd = NumberEnd(s, i);
+        if (numberEnd == i)
+            return std::nullopt;
+        std::size_t unitEnd = numberEnd;
+        while (unitEnd < s.size() && IsLetter(s[unitEnd]))
+            ++unitEnd;
+        const std::string_view name = std::string_view(s).substr(numberEnd, unitEnd - numberEnd);
+        const Unit* unit = nullptr;
+        for (const Unit& u : kUnits)
+            if (u.name == name)
+                unit = &u;
+        if (!unit || unit->rank < nextRank)
+            return std::nullopt;
+        // The number alone is in the number reader's own form.
+        const double value = ParseHours(std::string_view(s).substr(i, numberEnd - i));
+        if (unit->rank == 0)
+            hoursAlone = value;
+        else
+            hoursOnly = false;
+        seconds += value * kSecondsPerRank[static_cast<std::size_t>(unit->rank)];
+        nextRank = unit->rank + 1;
+        i = unitEnd;
+    }
+    const double hours = hoursOnly ? hoursAlone : HoursForSeconds(seconds);
+    return negative ? -hours : hours;
+}
+
+// A whole number of digits in s[from, to), or -1 when it is not one.
+double Digits(const std::string& s, std::size_t from, std::size_t to)
+{
+    if (from >= to)
+        return -1;
+    for (std::size_t i = from; i < to; ++i)
+        if (!IsDigit(s[i]))
+            return -1;
+    return ParseHours(std::string_view(s).substr(from, to - from));
+}
+
+std::optional<double> ReadClockForm(const std::string& s)
+{
+    const std::size_t first = s.find(':');
+    if (first == std::string::npos)
+        return std::nullopt;
+    const std::size_t second = s.find(':', first + 1);
+    const std::size_t minutesEnd = second == std::string::npos ? s.size() : second;
+    const double hours = Digits(s, 0, first);
+    const double minutes = minutesEnd - first == 3 ? Digits(s, first + 1, minutesEnd) : -1;
+    double seconds = 0;
+    if (second != std::string::npos)
+        seconds = s.size() - second == 3 ? Digits(s, second + 1, s.size()) : -1;
+    if (hours < 0 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
+        return std::nullopt;
+    if (minutes == 0 && seconds == 0)
+        return hours;
+    return HoursForSeconds(hours * 3600 + minutes * 60 + seconds);
+}
+
+}  // namespace
+
+std::optional<double> ReadLengthWithUnits(std::string_view text)
+{
+    const std::string s = Normalised(text);
+    if (s.find(':') != std::string::npos)
+        return ReadClockForm(s);
+    return ReadUnitForm(s);
+}
+
+double ReadLength(std::string_view text)
+{
+    if (const std::optional<double> hours = ReadLengthWithUnits(text))
+        return *hours;
+    return ParseHours(text);
+}
+
+double HoursForSeconds(double seconds)
+{
+    double hours = seconds / 3600;
+    // Never more than one step down: the quotient is within half an ulp.
+    if (std::isfinite(hours) && hours * 3600 > seconds)
+        hours = std::nextafter(hours, 0.0);
+    return hours;
+}
+
+}  // namespace horlo

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The alarm's desktop notification: the freedesktop notification service
+// on the user's session bus, which desktops show even when the window is on
+// another workspace or minimised.
+//
+// Nothing is done before the first notification: the bus is reached then,
+// on a thread of the notifier's own, and every call on it is asynchronous,
+// so a bus or a service that hangs never holds up the window. Only a bus
+// that is already running is used, as named by DBUS_SESSION_BUS_ADDRESS
+// or found at $XDG_RUNTIME_DIR/bus, where the D-Bus library looks too: no
+// bus is ever started for it. Where
+// there is no bus or no notification service, nothing is shown and the
+// program says so once on standard error.
+
+#include <QImage>
+#include <QString>
+#include <QThread>
+
+namespace horlo {
+
+class DesktopNotifier final {
+public:
+    // The program's name and icon, and the name of its launcher entry
+    // (without ".desktop"), for the notification service to show.
+    DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry);
+    // Gives a bus that does not answer a moment to let go; past it the
+    // sending thread is left to end with the program.
+    ~DesktopNotifier();
+    DesktopNotifier(const DesktopNotifier&) = delete;
+    DesktopNotifier& operator=(const DesktopNotifier&) = delete;
+
+    // Shows a notification that stays until withdrawn; one still shown is
+    // replaced. Returns at once.
+    void Show(const QString& summary, const QString& body);
+    // Withdraws the notification shown last, also when the service has not
+    // answered yet. Returns at once.
+    void Withdraw();
+
+    // The session bus's address, or empty when none is running; never one
+    // that would start a bus ("autolaunch:").
+    static QString SessionBusAddress();
+
+private:
+    class Sender;
+    // Owned, but left running at the end while the bus holds it up.
+    QThread* thread_;
+    Sender* sender_;  // lives on thread_
+};
+
+}  // namespace horlo
