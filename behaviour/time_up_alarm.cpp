@@ -24,7 +24,8 @@ void Form1::TimeUp()
         return;
     }
     // No title of its own: the box shows the application's.
-    view_.ShowMessageBox("Time Up!", BoxIcon::None, kWindowCaption);
+    alarmBoxReady_ = false;  // showing it lets the one held ready go
+    view_.ShowMessageBox(kTimeUpText, BoxIcon::None, kWindowCaption);
     tickers_.Switch(Ticker::Flash, false);
     view_.FlashWindow(FlashHwnd, false);
 }
