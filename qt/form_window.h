@@ -5,6 +5,7 @@
 // behaviour makes, and the tickers' wake-up on a Qt timer. What happens,
 // and in which order, is the behaviour's.
 
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 namespace horlo {
 
+class CaretRest;
 class ChimePlayer;
 class NativeWindow;
 
@@ -70,6 +72,7 @@ private:
     void OnFirstMapped();
     void CentreFrame(int waitsLeft);
     void PutBack();
+    void ReportVisibility();
 
     // FormView: controls and boxes (form_window.cpp).
     void SetText(ControlId control, std::string_view text) override;
@@ -82,6 +85,8 @@ private:
     void SetWindowBackColour(Colour colour) override;
     void ShowWindowIcon(ControlId image) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void DropPreparedMessageBox() override;
     void PrepareChime() override;
     void PlayChime() override;
     void Quit() override;
@@ -106,11 +111,22 @@ private:
     std::function<void()> quit_;
     std::unique_ptr<NativeWindow> native_;
     std::unique_ptr<ChimePlayer> chime_;
+    std::unique_ptr<CaretRest> caretRest_;
+    // The box held ready: what it shows, and the box once built.
+    struct ReadyBox {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        std::unique_ptr<QMessageBox> box;
+    };
+    std::optional<ReadyBox> readyBox_;
     Form1 behaviour_{*this, *this};
     bool loaded_ = false;
     bool flashShown_ = false;
     bool keptAbove_ = false;
     bool mapped_ = false;
+    bool exposed_ = true;
+    bool covered_ = false;
     std::optional<QPoint> placedAt_;
 };
 
