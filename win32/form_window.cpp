@@ -200,6 +200,12 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         Paint();
         return 0;
+    case WM_SIZE:
+        // Windows says nothing of a window that others cover; minimised is
+        // what it tells. Restored, the clock line is set before any paint.
+        if (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED)
+            form_.OnVisibilityChange(wParam == SIZE_RESTORED);
+        return 0;
     case WM_DPICHANGED:
         controls_.Place(HIWORD(wParam));
         PlaceFrame(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
@@ -385,6 +391,12 @@ void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::s
 {
     horlo::ShowMessageBox(window_, text, icon, title);
 }
+
+// A system message box is built by MessageBoxW itself when shown; there
+// is nothing to hold ready.
+void Win32FormWindow::PrepareMessageBox(std::string_view, BoxIcon, std::string_view) {}
+
+void Win32FormWindow::DropPreparedMessageBox() {}
 
 void Win32FormWindow::SetOpacity(std::uint8_t alpha)
 {

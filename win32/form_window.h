@@ -43,6 +43,8 @@ private:
     void SetWindowBackColour(Colour colour) override;
     void ShowWindowIcon(ControlId image) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void DropPreparedMessageBox() override;
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
     NativeHandle ActiveWindow() override;
