@@ -123,10 +123,11 @@ def window_of(title):
     raise RuntimeError(f"no window titled {title}")
 
 
-def pid_of_window(window):
-    """The process behind a window (under Wine, the Windows program's own)."""
+def pid_of_window(window, otherwise=None):
+    """The process behind a window (under Wine, the Windows program's own);
+    otherwise where the window does not say (_NET_WM_PID)."""
     out = subprocess.run(["xdotool", "getwindowpid", window], capture_output=True, text=True)
-    return int(out.stdout.strip())
+    return int(out.stdout.strip()) if out.stdout.strip().isdigit() else otherwise
 
 
 def xdo(*args):
@@ -183,7 +184,7 @@ def measure_startups(programs, label):
         for name, program in programs:
             child, ms = start(program)
             time.sleep(2)
-            pid = pid_of_window(window_of(program[1]))
+            pid = pid_of_window(window_of(program[1]), child)
             rss, hwm = memory_kib(pid)
             libs = libraries(pid)
             stop(child)
@@ -240,7 +241,7 @@ def idle_states(programs, label):
         for i, (name, program, child, _) in enumerate(started):
             window = window_of(program[1])
             xdo("windowmove", "--sync", window, str(40 + 300 * (i % 4)), str(60 + 300 * (i // 4)))
-            windows[name] = (window, pid_of_window(window), child)
+            windows[name] = (window, pid_of_window(window, child), child)
         xdo("windowmove", "--sync", window_of("Other"), "40", "700")
         pids = {name: w[1] for name, w in windows.items()}
 
@@ -306,7 +307,7 @@ def alarm(program, stall=False, busy=False):
     child, _ = start(program)
     time.sleep(0.5)
     window = window_of(program[1])
-    pid = pid_of_window(window)
+    pid = pid_of_window(window, child)
     type_length(window, ALARM_LENGTH)
     time.sleep(0.3)
     stall_args = ["--stall", str(pid), "3000", "4000"] if stall else []
@@ -412,7 +413,7 @@ def windows_rows(table):
     try:
         for program in programs.values():
             child, _ = start(program)
-            stop(pid_of_window(window_of(program[1])))
+            stop(pid_of_window(window_of(program[1]), child))
             stop(child)
         results = measure_startups(list(programs.items()), "Windows start-up")
         idle = idle_states(list(programs.items()), "Windows idle")
