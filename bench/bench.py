@@ -319,7 +319,8 @@ def alarm(program, stall=False, busy=False):
         if load:
             load.terminate()
             load.wait()
-    time.sleep(2)
+    if not (stall or busy):
+        time.sleep(2)  # memory after the alarm has settled: the plain series' rows
     rss, hwm = memory_kib(pid)
     stop(child)
     stop(pid)
