@@ -88,6 +88,20 @@ void Form1::OnPointerDoublePress(ClickTarget where)
 
 void Form1::OnWake() { tickers_.Wake(); }
 
+// The clock line is the only work nobody needs while the window cannot be
+// seen: the countdown must reach its alarm, and the flashes show on the task
+// bar. It is brought up to date before the window shows again, so a stale
+// time is never seen.
+void Form1::OnVisibilityChange(bool canBeSeen)
+{
+    if (canBeSeen == canBeSeen_)
+        return;
+    canBeSeen_ = canBeSeen;
+    tickers_.Hold(Ticker::Clock, !canBeSeen);
+    if (canBeSeen)
+        ShowClockLine();
+}
+
 void Form1::OnKeyDown(ControlId control, int keyCode)
 {
     // Shift, Ctrl and Alt are not looked at.
@@ -138,6 +152,7 @@ void Form1::OkFlow()
         startedAt_ = view_.Now();
         view_.SetText(ControlId::Label2, StartLine(startedAt_));
         view_.PrepareChime();
+        ReadyTheAlarmBox();
         return;
     }
     view_.ShowMessageBox("The time you set was uncorrect!", BoxIcon::Exclamation, "Error!");
@@ -146,10 +161,27 @@ void Form1::OkFlow()
 
 void Form1::CountdownStep()
 {
-    if (StepCountdown(Countdown) == StepResult::Remaining)
+    if (StepCountdown(Countdown) == StepResult::Remaining) {
         view_.SetText(ControlId::Label3, CountdownText(Countdown));
-    else
+        ReadyTheAlarmBox();
+    } else {
         TimeUp();
+    }
+}
+
+// "Time Up!" is made ready one step ahead, so that the deadline only shows
+// it; a countdown further from its end holds no box, and memory stays as
+// it is while idle or counting.
+void Form1::ReadyTheAlarmBox()
+{
+    const bool wanted = NextStepFinishes(Countdown);
+    if (wanted == alarmBoxReady_)
+        return;
+    alarmBoxReady_ = wanted;
+    if (wanted)
+        view_.PrepareMessageBox(kTimeUpText, BoxIcon::None, kWindowCaption);
+    else
+        view_.DropPreparedMessageBox();
 }
 
 void Form1::ShowClockLine() { view_.SetText(ControlId::Label1, ClockLine(view_.Now())); }

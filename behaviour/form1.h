@@ -20,6 +20,9 @@ namespace horlo {
 // The key code of Enter, main or keypad.
 inline constexpr int kEnterKeyCode = 13;
 
+// The alarm's box text.
+inline constexpr const char* kTimeUpText = "Time Up!";
+
 // What a click lands on: one of the controls, or the window's own
 // background.
 class ClickTarget final {
@@ -72,6 +75,11 @@ public:
     void OnPointerDoublePress(ClickTarget where);
     // The ticker host's wake-up; it delivers the ticks that are due.
     void OnWake();
+    // Whether any of the window can be seen now: false while it is
+    // minimised or fully covered, where the window system tells. Reported
+    // on every change; repeating a report changes nothing. The window
+    // starts as one that can be seen.
+    void OnVisibilityChange(bool canBeSeen);
     void OnTick(Ticker ticker);
 
     // Translucency and stacking (window_effects.cpp).
@@ -88,6 +96,7 @@ private:
     void LoadStep();
     void OkFlow();
     void CountdownStep();
+    void ReadyTheAlarmBox();
     void ShowClockLine();
     void ShowHelpBox();
     void Flash();
@@ -97,6 +106,8 @@ private:
     NativeHandle FlashHwnd = 0;
     TimeOfDay startedAt_{};  // of the last accepted start, for the alarm's announcement
     bool activated_ = false;
+    bool canBeSeen_ = true;
+    bool alarmBoxReady_ = false;
     std::optional<ClickTarget> pressed_;
 };
 

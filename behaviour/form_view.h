@@ -56,6 +56,17 @@ public:
     // view on the workspace the user is on, also when the window was
     // minimised or left on another one.
     virtual void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) = 0;
+    // The box above will probably be asked for within about a second: get
+    // it ready now (built, laid out, its window created but not shown), so
+    // that showing it at the deadline costs the least. Returns at once; the
+    // work may follow once the event loop runs. The next ShowMessageBox
+    // with the same text, icon and title shows the box held ready, and
+    // lets it go when it closes. Only one box is held ready: preparing
+    // another replaces it.
+    virtual void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) = 0;
+    // The box held ready is no longer expected: its memory is given back.
+    // Does nothing when none is held.
+    virtual void DropPreparedMessageBox() = 0;
 
     // The alarm is shown: tells the desktop too (a notification, with the
     // program's icon and name), for a user who does not see the window.

@@ -40,6 +40,16 @@ void TickerSet::SetInterval(Ticker ticker, int milliseconds)
     AskForWake(now);
 }
 
+void TickerSet::Hold(Ticker ticker, bool held)
+{
+    if (StateOf(ticker).held == held)
+        return;
+    const std::int64_t now = host_.BootClockMs();
+    StateOf(ticker).held = held;
+    Restart(ticker, now);
+    AskForWake(now);
+}
+
 void TickerSet::Restart(Ticker ticker, std::int64_t now)
 {
     State& state = StateOf(ticker);

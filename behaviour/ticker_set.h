@@ -18,6 +18,11 @@
 //  - FlashTicker keeps its phase, but the flashes missed in a stall come as
 //    one: each flash only turns the caption over.
 //
+// A ticker can be held: it stays on, but is not due and asks for no
+// wake-up while its work would be seen by nobody (the clock line of a window
+// that cannot be seen). Released, it starts its interval afresh from now;
+// bringing its work up to date at once is the caller's.
+//
 // Rules for all three: an interval of 0 gives no ticks, whether the ticker
 // is on or not. Switching on a ticker that is on, or setting the interval
 // of a ticker that is on, starts its interval afresh from now. A tick's
@@ -73,7 +78,11 @@ public:
 
     void Switch(Ticker ticker, bool on);
     void SetInterval(Ticker ticker, int milliseconds);
+    // Holds a ticker or releases it (see above); holding one that is held,
+    // or releasing one that is not, changes nothing.
+    void Hold(Ticker ticker, bool held);
     bool IsOn(Ticker ticker) const { return StateOf(ticker).on; }
+    bool IsHeld(Ticker ticker) const { return StateOf(ticker).held; }
     int IntervalMs(Ticker ticker) const { return StateOf(ticker).intervalMs; }
 
     // The host's wake-up: delivers every tick due by now, then asks for the
@@ -83,6 +92,7 @@ public:
 private:
     struct State {
         bool on = false;
+        bool held = false;
         int intervalMs = 0;
         bool started = false;         // whether startedAt holds this run's start
         std::int64_t startedAt = 0;   // boot clock
@@ -92,7 +102,7 @@ private:
 
     State& StateOf(Ticker ticker) { return states_[static_cast<std::size_t>(ticker)]; }
     const State& StateOf(Ticker ticker) const { return states_[static_cast<std::size_t>(ticker)]; }
-    bool Ticks(const State& state) const { return state.on && state.intervalMs > 0; }
+    bool Ticks(const State& state) const { return state.on && !state.held && state.intervalMs > 0; }
     void Restart(Ticker ticker, std::int64_t now);
     void StartWhereNeeded(std::int64_t now);
     std::optional<Ticker> TakeDue(std::int64_t now);

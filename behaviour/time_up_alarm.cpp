@@ -26,9 +26,10 @@ void Form1::TimeUp()
     }
     // The box alone may be out of sight: the desktop is told as well, and
     // takes it back once the user has closed the box.
-    view_.Announce("Time Up!", StartLine(startedAt_));
+    view_.Announce(kTimeUpText, StartLine(startedAt_));
     // No title of its own: the box shows the application's.
-    view_.ShowMessageBox("Time Up!", BoxIcon::None, kWindowCaption);
+    alarmBoxReady_ = false;  // showing it lets the one held ready go
+    view_.ShowMessageBox(kTimeUpText, BoxIcon::None, kWindowCaption);
     view_.WithdrawAnnouncement();
     tickers_.Switch(Ticker::Flash, false);
     view_.FlashWindow(FlashHwnd, false);

@@ -3,11 +3,11 @@
 """Horlo's benchmarks, side by side with a baseline measured in the same run.
 
 Run through bench/run, which builds what is needed and provides the desktop
-(Xvfb, openbox, a PulseAudio null sink). Prints a Markdown table.
-BENCH_ONLY=windows measures the Windows rows alone (horlo.exe under Wine).
-Every figure is a median with its minimum and maximum over BENCH_RUNS runs
-(default 7), Horlo and the baseline alternating, and the ratio of each
-Horlo run to the baseline run beside it.
+(Xvfb, openbox, a PulseAudio null sink) and writes the tables into
+bench/RESULTS.md. BENCH_ONLY=windows measures the Windows rows alone
+(horlo.exe under Wine). Every figure is a median with its best and worst
+run over BENCH_RUNS runs (default 7), and the ratio of each Horlo run to
+the baseline run beside it.
 """
 
 import os
@@ -20,13 +20,16 @@ import time
 
 BIN = sys.argv[1]
 RUNS = int(os.environ.get("BENCH_RUNS", "7"))
-IDLE_SECONDS = int(os.environ.get("BENCH_IDLE_SECONDS", "60"))
+# Seconds each idle state is measured for; wake-ups are given per minute.
+IDLE_SECONDS = int(os.environ.get("BENCH_IDLE_SECONDS", "15"))
 CLOCK_SECONDS = int(os.environ.get("BENCH_CLOCK_SECONDS", "60"))
 # The Windows build's programs (bench/run builds them); without it, no Windows rows.
 WINDOWS_BIN = os.environ.get("BENCH_WINDOWS_BIN")
-ALARM_LENGTH = "0.005"  # hours: 18 s
-ALARM_SECONDS = 18.0
-
+ALARM_LENGTH = "0.0025"  # hours: 9 s
+ALARM_SECONDS = 9.0
+# A caret blinks for ten seconds after the last key; the active rows are
+# measured after that.
+CARET_SETTLE_SECONDS = 12
 HORLO = ([f"{BIN}/horlo"], "Horlo")
 BASELINE = ([f"{BIN}/bench_baseline", "--naive-alarm"], "Baseline")
 # Other desktop timers and clocks, measured where installed.
@@ -35,6 +38,15 @@ PEERS = [
     (["kteatime"], "KTeaTime"),
     (["xclock"], "xclock"),
 ]
+# The physical references of the idle rows: a window showing seconds wakes
+# at least 60 times a minute.
+REFERENCES = [
+    ([f"{BIN}/bench_xlib_clock"], "Xlib clock"),
+    ([f"{BIN}/bench_fltk_clock"], "FLTK clock"),
+    (["xclock", "-digital", "-update", "1", "-strftime", "%H:%M:%S"], "xclock"),
+]
+COVER = ([f"{BIN}/bench_xlib_clock", "--cover"], "Cover")
+OTHER = ([f"{BIN}/bench_xlib_clock", "--other"], "Other")
 
 
 def log(*args):
@@ -100,16 +112,33 @@ def cpu_and_wakeups(pid):
     return cpu, wakeups
 
 
-def window_of(pid):
-    out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "."],
-                         capture_output=True, text=True)
-    return out.stdout.split()[0]
+def window_of(title):
+    """The X window of a program's main window, found by its exact title."""
+    for _ in range(100):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                             capture_output=True, text=True)
+        if out.stdout.split():
+            return out.stdout.split()[0]
+        time.sleep(0.05)
+    raise RuntimeError(f"no window titled {title}")
 
 
-def type_length(pid, text):
-    window = window_of(pid)
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace"], check=True)
+def pid_of_window(window, otherwise=None):
+    """The process behind a window (under Wine, the Windows program's own);
+    otherwise where the window does not say (_NET_WM_PID)."""
+    out = subprocess.run(["xdotool", "getwindowpid", window], capture_output=True, text=True)
+    return int(out.stdout.strip()) if out.stdout.strip().isdigit() else otherwise
+
+
+def xdo(*args):
+    subprocess.run(["xdotool", *args], capture_output=True)
+
+
+def type_length(window, text):
+    xdo("mousemove", "0", "0")  # the key goes to the focused window, not one under the pointer
+    xdo("windowactivate", "--sync", window)
+    # Not ctrl+a, which a plain Win32 edit box does not take.
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "End", "shift+Home", "BackSpace"], check=True)
     subprocess.run(["xdotool", "type", "--delay", "5", text], check=True)
 
 
@@ -127,17 +156,24 @@ class Table:
                 return "—"
             med, lo, hi = stats(values)
             return f"{fmt.format(med)} ({fmt.format(lo)}–{fmt.format(hi)})"
-        fmt = "{:.0f}" if unit in ("KiB", "wake-ups/min") else "{:.1f}"
+        fmt = "{:.0f}" if unit in ("KiB", "wake-ups/min", "count") else "{:.1f}"
         if ratios is None and base:
             ratios = [a / b for a, b in zip(ours, base) if b]
-        self.rows.append((what, unit, cell(ours, fmt), cell(base or [], fmt),
+        worst = fmt.format(max(ours)) if ours else "—"
+        self.rows.append((what, unit, cell(ours, fmt), worst, cell(base or [], fmt),
                           cell(ratios or [], "{:.2f}"), target))
 
-    def markdown(self):
-        lines = ["| measure | unit | Horlo | baseline | ratio | target |",
-                 "|---|---|---|---|---|---|"]
+    def markdown(self, against="baseline"):
+        lines = [f"| measure | unit | Horlo: median (best–worst) | Horlo's worst run | {against} | ratio | target |",
+                 "|---|---|---|---|---|---|---|"]
         lines += ["| " + " | ".join(row) + " |" for row in self.rows]
         return "\n".join(lines)
+
+
+def libraries(pid):
+    """Shared libraries mapped into the process."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return len({line.split()[-1] for line in maps if ".so" in line.split()[-1]})
 
 
 def measure_startups(programs, label):
@@ -146,13 +182,20 @@ def measure_startups(programs, label):
     results = {}
     for run in range(RUNS):
         for name, program in programs:
-            pid, ms = start(program)
+            child, ms = start(program)
             time.sleep(2)
+            pid = pid_of_window(window_of(program[1]), child)
             rss, hwm = memory_kib(pid)
+            libs = libraries(pid)
+            stop(child)
             stop(pid)
-            results.setdefault(name, []).append((ms, rss, hwm))
-            log(f"{label} {name} run {run + 1}: {ms:.1f} ms, RSS {rss} KiB, high-water {hwm} KiB")
+            results.setdefault(name, []).append((ms, rss, hwm, libs))
+            log(f"{label} {name} run {run + 1}: {ms:.1f} ms, RSS {rss} KiB, high-water {hwm} KiB, {libs} libraries")
     return results
+
+
+def col(rows, i):
+    return [r[i] for r in rows]
 
 
 def startup_and_memory(table):
@@ -160,10 +203,10 @@ def startup_and_memory(table):
     programs += [(p[1], p) for p in PEERS if shutil.which(p[0][0])]
     results = measure_startups(programs, "start-up")
     h, b = results["Horlo"], results["baseline"]
-    col = lambda rows, i: [r[i] for r in rows]
     table.add("start-up: exec to map", "ms", col(h, 0), col(b, 0), "within 1.10x")
     table.add("resident memory 2 s after map", "KiB", col(h, 1), col(b, 1), "within 1.15x")
     table.add("memory high-water 2 s after map", "KiB", col(h, 2), col(b, 2), "within 1.15x")
+    table.add("shared libraries mapped 2 s after map", "count", col(h, 3), col(b, 3))
     for name, rows in results.items():
         if name in ("Horlo", "baseline"):
             continue
@@ -171,56 +214,162 @@ def startup_and_memory(table):
         table.add(f"{name} resident memory (peer)", "KiB", col(rows, 1), col(b, 1))
 
 
-def idle_cost(table):
-    cpu = {"Horlo": [], "baseline": []}
-    wake = {"Horlo": [], "baseline": []}
+def wakeups_over(pids, seconds):
+    """Wake-ups a minute (voluntary context switches of all threads, the
+    ones that end a sleep) and CPU ms a minute, per pid, over a wait."""
+    before = {pid: cpu_and_wakeups(pid) for pid in pids}
+    time.sleep(seconds)
+    after = {pid: cpu_and_wakeups(pid) for pid in pids}
+    per_minute = 60.0 / seconds
+    return {pid: ((after[pid][1] - before[pid][1]) * per_minute,
+                  (after[pid][0] - before[pid][0]) / 1e6 * per_minute) for pid in pids}
+
+
+IDLE_STATES = ["active, caret in the box", "inactive", "covered", "minimised"]
+
+
+def idle_states(programs, label):
+    """Every program in each idle state, the same state for all of them:
+    active one at a time (with its caret, after the caret's blinking time
+    without a key), then inactive, fully covered and minimised all at once,
+    placed apart on the screen. Returns {state: {name: [(wake-ups, cpu)]}}."""
+    results = {state: {} for state in IDLE_STATES}
     for run in range(RUNS):
-        pids = {"Horlo": start(HORLO)[0], "baseline": start(BASELINE)[0]}
+        started = [(name, program, *start(program)) for name, program in programs]
+        other_child, _ = start(OTHER)
+        windows = {}
+        for i, (name, program, child, _) in enumerate(started):
+            window = window_of(program[1])
+            xdo("windowmove", "--sync", window, str(40 + 300 * (i % 4)), str(60 + 300 * (i // 4)))
+            windows[name] = (window, pid_of_window(window, child), child)
+        xdo("windowmove", "--sync", window_of("Other"), "40", "700")
+        pids = {name: w[1] for name, w in windows.items()}
+
+        def record(state, measured):
+            for name, pid in pids.items():
+                if pid in measured:
+                    results[state].setdefault(name, []).append(measured[pid])
+            log(f"{label} {state} run {run + 1}: "
+                + ", ".join(f"{n} {measured[p][0]:.0f}" for n, p in pids.items() if p in measured))
+
+        for name in ("Horlo", "baseline"):
+            if name not in windows:
+                continue
+            xdo("mousemove", "0", "0")
+            xdo("windowactivate", "--sync", windows[name][0])
+            time.sleep(CARET_SETTLE_SECONDS)
+            record(IDLE_STATES[0], wakeups_over([pids[name]], IDLE_SECONDS))
+        xdo("windowactivate", "--sync", window_of("Other"))
         time.sleep(3)
-        before = {name: cpu_and_wakeups(pid) for name, pid in pids.items()}
-        time.sleep(IDLE_SECONDS)
-        after = {name: cpu_and_wakeups(pid) for name, pid in pids.items()}
-        for name, pid in pids.items():
-            per_minute = 60.0 / IDLE_SECONDS
-            cpu[name].append((after[name][0] - before[name][0]) / 1e6 * per_minute)
-            wake[name].append((after[name][1] - before[name][1]) * per_minute)
+        record(IDLE_STATES[1], wakeups_over(list(pids.values()), IDLE_SECONDS))
+        cover_child, _ = start(COVER)
+        time.sleep(3)
+        record(IDLE_STATES[2], wakeups_over(list(pids.values()), IDLE_SECONDS))
+        stop(cover_child)
+        for window, _, _ in windows.values():
+            xdo("windowminimize", "--sync", window)
+        time.sleep(3)
+        record(IDLE_STATES[3], wakeups_over(list(pids.values()), IDLE_SECONDS))
+        for _, pid, child in windows.values():
+            stop(child)
             stop(pid)
-        log(f"idle run {run + 1}: CPU ms/min {cpu['Horlo'][-1]:.1f} vs {cpu['baseline'][-1]:.1f}, "
-            f"wake-ups/min {wake['Horlo'][-1]:.0f} vs {wake['baseline'][-1]:.0f}")
-    table.add("idle CPU time", "ms/min", cpu["Horlo"], cpu["baseline"], "no more than baseline")
-    table.add("idle wake-ups", "wake-ups/min", wake["Horlo"], wake["baseline"], "no more than baseline")
+        stop(other_child)
+    return results
 
 
-def alarm(program, stall):
-    pid, _ = start(program)
+LINUX_IDLE_TARGETS = {"active, caret in the box": "at most 90", "inactive": "at most 75",
+                      "covered": "at most 75", "minimised": "near 60 or fewer"}
+
+
+def idle_rows(table, results, targets=None):
+    for state in IDLE_STATES:
+        rows = results[state]
+        h, b = rows.get("Horlo", []), rows.get("baseline", [])
+        table.add(f"idle wake-ups, {state}", "wake-ups/min", col(h, 0), col(b, 0),
+                  (targets or {}).get(state, "no more than baseline"))
+        table.add(f"idle CPU time, {state}", "ms/min", col(h, 1), col(b, 1))
+        for name, values in rows.items():
+            if name not in ("Horlo", "baseline"):
+                table.add(f"{name} (physical reference), {state}", "wake-ups/min", col(values, 0), col(b, 0))
+
+
+def idle_cost(table):
+    programs = [("Horlo", HORLO), ("baseline", BASELINE)]
+    programs += [(r[1], r) for r in REFERENCES if shutil.which(r[0][0]) or os.path.exists(r[0][0])]
+    idle_rows(table, idle_states(programs, "idle"), LINUX_IDLE_TARGETS)
+
+
+def alarm(program, stall=False, busy=False):
+    """One countdown to its box: ms from the Enter key's exec to the box's
+    map less the countdown (what the user waits), the harness's part (to
+    the key reaching the window), Horlo's own (the deadline to the map),
+    and memory afterwards."""
+    child, _ = start(program)
     time.sleep(0.5)
-    type_length(pid, ALARM_LENGTH)
-    stall_args = ["--stall", str(pid), "6000", "5000"] if stall else []
-    (ms,) = map_watch("trigger", program[1], "40000", *stall_args, "--", "xdotool", "key", "Return")
-    time.sleep(2)
+    window = window_of(program[1])
+    pid = pid_of_window(window, child)
+    type_length(window, ALARM_LENGTH)
+    time.sleep(0.3)
+    stall_args = ["--stall", str(pid), "3000", "4000"] if stall else []
+    load = subprocess.Popen(["stress-ng", "--cpu", "2", "--quiet"]) if busy else None
+    try:
+        ms, key = (float(v) for v in map_watch("trigger", program[1], "40000", *stall_args, "--keys", window,
+                                               "--", "xdotool", "key", "Return"))
+    finally:
+        if load:
+            load.terminate()
+            load.wait()
+    if not (stall or busy):
+        time.sleep(2)  # memory after the alarm has settled: the plain series' rows
     rss, hwm = memory_kib(pid)
+    stop(child)
     stop(pid)
-    return float(ms) - ALARM_SECONDS * 1000, rss, hwm
+    late = ms - ALARM_SECONDS * 1000
+    own = ms - key - ALARM_SECONDS * 1000 if key >= 0 else None
+    return late, own, key if key >= 0 else None, rss, hwm
+
+
+def alarm_series(programs, label, **how):
+    series = {name: [] for name, _ in programs}
+    for run in range(RUNS):
+        for name, program in programs:
+            series[name].append(alarm(program, **how))
+            late, own, key, rss, _ = series[name][-1]
+            log(f"{label} {name} run {run + 1}: {late:+.1f} ms, own {own}, harness {key}, RSS {rss} KiB")
+    return series
+
+
+def present(values):
+    return [v for v in values if v is not None]
+
+
+def wm_maps(table, label):
+    maps = [float(v) for v in map_watch("wm-map", str(RUNS))]
+    table.add(f"{label}window manager: a bare window's map request to its map", "ms", maps, None,
+              "the window system's part, out of the program's reach")
 
 
 def alarms(table):
-    for stall in (False, True):
-        late = {"Horlo": [], "baseline": []}
-        mem = {"Horlo": [], "baseline": []}
-        for run in range(RUNS):
-            for name, program in (("Horlo", HORLO), ("baseline", BASELINE)):
-                lateness, rss, hwm = alarm(program, stall)
-                late[name].append(lateness)
-                mem[name].append((rss, hwm))
-                log(f"alarm{' with stall' if stall else ''} {name} run {run + 1}: {lateness:+.1f} ms, RSS {rss} KiB")
-        what = "alarm lateness, 18 s countdown" + (", 5 s stall" if stall else "")
-        target = "0 to 50 ms" if stall else "0 to 20 ms, never early"
-        table.add(what, "ms", late["Horlo"], late["baseline"], target, ratios=[])
-        if not stall:
-            table.add("resident memory after one alarm", "KiB", [m[0] for m in mem["Horlo"]],
-                      [m[0] for m in mem["baseline"]])
-            table.add("memory high-water after one alarm", "KiB", [m[1] for m in mem["Horlo"]],
-                      [m[1] for m in mem["baseline"]])
+    programs = [("Horlo", HORLO), ("baseline", BASELINE)]
+    plain = alarm_series(programs, "alarm")
+    h, b = plain["Horlo"], plain["baseline"]
+    table.add(f"alarm: Enter to the box's map, less the {ALARM_SECONDS:.0f} s countdown", "ms",
+              col(h, 0), col(b, 0), "0 to 20 ms, never early", ratios=[])
+    table.add("alarm: harness's part, xdotool's exec to the key at the window", "ms",
+              present(col(h, 2)), present(col(b, 2)), "", ratios=[])
+    table.add("alarm: Horlo's own part, deadline to the box's map", "ms",
+              present(col(h, 1)), present(col(b, 1)), "at most 12 ms in every run", ratios=[])
+    wm_maps(table, "alarm: ")
+    table.add("resident memory after one alarm", "KiB", col(h, 3), col(b, 3))
+    table.add("memory high-water after one alarm", "KiB", col(h, 4), col(b, 4))
+    busy = alarm_series(programs, "alarm, both cores busy", busy=True)
+    h, b = busy["Horlo"], busy["baseline"]
+    table.add("alarm, both cores busy (stress-ng --cpu 2): own part, deadline to map", "ms",
+              present(col(h, 1)), present(col(b, 1)), "at most 20 ms in every run", ratios=[])
+    stalled = alarm_series(programs, "alarm with stall", stall=True)
+    h, b = stalled["Horlo"], stalled["baseline"]
+    table.add(f"alarm after a 4 s stall: Enter to map, less the countdown", "ms",
+              col(h, 0), col(b, 0), "0 to 50 ms", ratios=[])
 
 
 def in_process(table):
@@ -264,31 +413,45 @@ def windows_rows(table):
                 "baseline": ([wine_run, f"{WINDOWS_BIN}/bench_win32_baseline.exe"], "Baseline")}
     try:
         for program in programs.values():
-            pid, _ = start(program)
-            stop(pid)
+            child, _ = start(program)
+            stop(pid_of_window(window_of(program[1]), child))
+            stop(child)
         results = measure_startups(list(programs.items()), "Windows start-up")
+        idle = idle_states(list(programs.items()), "Windows idle")
+        alarm_runs = alarm_series(list(programs.items()), "Windows alarm")
     finally:
         subprocess.run([wineserver, "-k"], env=env)
     h, b = results["Horlo"], results["baseline"]
-    col = lambda rows, i: [r[i] for r in rows]
-    table.add("Windows, under Wine: start-up, exec to map", "ms", col(h, 0), col(b, 0))
-    table.add("Windows, under Wine: resident memory 2 s after map", "KiB", col(h, 1), col(b, 1))
+    table.add("start-up, exec to map", "ms", col(h, 0), col(b, 0))
+    table.add("resident memory 2 s after map", "KiB", col(h, 1), col(b, 1))
     sizes = [os.path.getsize(f"{WINDOWS_BIN}/horlo.exe")], [os.path.getsize(f"{WINDOWS_BIN}/bench_win32_baseline.exe")]
-    table.add("Windows: size of the executable", "KiB", [sizes[0][0] / 1024], [sizes[1][0] / 1024])
+    table.add("size of the executable", "KiB", [sizes[0][0] / 1024], [sizes[1][0] / 1024])
+    idle_rows(table, idle)
+    h, b = alarm_runs["Horlo"], alarm_runs["baseline"]
+    table.add(f"alarm: Enter to the box's map, less the {ALARM_SECONDS:.0f} s countdown", "ms",
+              col(h, 0), col(b, 0), ratios=[])
+    table.add("alarm: own part, deadline to the box's map", "ms", present(col(h, 1)), present(col(b, 1)),
+              "at most 1.2x the baseline's")
+    wm_maps(table, "alarm: ")
 
 
 def main():
-    table = Table()
+    linux, windows = Table(), Table()
     if os.environ.get("BENCH_ONLY") != "windows":
-        startup_and_memory(table)
-        in_process(table)
-        alarms(table)
-        idle_cost(table)
+        startup_and_memory(linux)
+        in_process(linux)
+        alarms(linux)
+        idle_cost(linux)
     if WINDOWS_BIN:
-        windows_rows(table)
-    print(f"Runs: {RUNS}; idle minute: {IDLE_SECONDS} s; clock line over {CLOCK_SECONDS} s; "
-          f"machine: {os.cpu_count()} cores.\n")
-    print(table.markdown())
+        windows_rows(windows)
+    print(f"Runs: {RUNS}; each idle state over {IDLE_SECONDS} s; clock line over {CLOCK_SECONDS} s; "
+          f"alarm after {ALARM_SECONDS:.0f} s; machine: {os.cpu_count()} cores.\n")
+    if linux.rows:
+        print("### Linux: Horlo on Qt against a plain Qt program of its shape\n")
+        print(linux.markdown("plain Qt baseline"))
+    if windows.rows:
+        print("\n### Windows: horlo.exe under Wine against a bare Win32 program of its shape\n")
+        print(windows.markdown("bare Win32 baseline"))
 
 
 if __name__ == "__main__":

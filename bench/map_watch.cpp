@@ -7,10 +7,17 @@
 //   map_watch start TITLE TIMEOUT_MS -- PROGRAM [ARGS...]
 //       prints "PID MS": PROGRAM's pid and ms from its exec to the map; the
 //       program is left running.
-//   map_watch trigger TITLE TIMEOUT_MS [--stall PID AT_MS FOR_MS] -- COMMAND [ARGS...]
-//       prints "MS": ms from running COMMAND to the next map of a window so
-//       titled; with --stall, PID is stopped AT_MS after the trigger for
-//       FOR_MS, as a stalled or suspended process would be.
+//   map_watch trigger TITLE TIMEOUT_MS [--stall PID AT_MS FOR_MS] [--keys WINDOW] -- COMMAND [ARGS...]
+//       prints "MS KEY_MS": ms from running COMMAND to the next map of a
+//       window so titled, and to the first key press that the X server
+//       delivered to WINDOW (-1 without --keys, or none seen); the key is
+//       where the harness's part ends and the program's begins. With
+//       --stall, PID is stopped AT_MS after the trigger for FOR_MS, as a
+//       stalled or suspended process would be.
+//   map_watch wm-map COUNT
+//       prints COUNT times, in ms, from mapping a bare top-level window of
+//       our own to the window manager's map of it: the window manager's
+//       part of any window's showing, which no program can shorten.
 
 #include <xcb/xcb.h>
 
@@ -72,10 +79,52 @@ pid_t Spawn(char** argv)
     return pid;
 }
 
+// A round trip: every request sent before it has been carried out.
+void RoundTrip(xcb_connection_t* c) { free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
+// The window manager's part: our request to map, to the map it makes.
+int WindowManagerMaps(int count)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        return 3;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    for (int i = 0; i < count; ++i) {
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 100, 100, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+        const char title[] = "Map probe";
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof title - 1, title);
+        RoundTrip(c);
+        const double asked = NowMs();
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        double mapped = -1;
+        while (mapped < 0) {
+            xcb_generic_event_t* event = xcb_wait_for_event(c);
+            if (!event)
+                return 3;
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                && reinterpret_cast<xcb_map_notify_event_t*>(event)->window == w)
+                mapped = NowMs();
+            free(event);
+        }
+        std::printf("%.2f\n", mapped - asked);
+        xcb_destroy_window(c, w);
+        RoundTrip(c);
+        usleep(200'000);  // the window manager settles between probes
+    }
+    xcb_disconnect(c);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "wm-map")
+        return WindowManagerMaps(std::atoi(argv[2]));
     if (argc < 5) {
         std::fprintf(stderr, "usage: see the top of map_watch.cpp\n");
         return 2;
@@ -92,6 +141,11 @@ int main(int argc, char** argv)
         stallFor = std::atof(argv[at + 3]);
         at += 4;
     }
+    xcb_window_t keysOf = 0;
+    if (std::string(argv[at]) == "--keys" && argc > at + 2) {
+        keysOf = static_cast<xcb_window_t>(std::strtoul(argv[at + 1], nullptr, 0));
+        at += 2;
+    }
     if (std::string(argv[at]) != "--" || at + 1 >= argc)
         return 2;
     char** command = argv + at + 1;
@@ -103,7 +157,12 @@ int main(int argc, char** argv)
     const xcb_atom_t netWmName = Atom(c, "_NET_WM_NAME"), utf8 = Atom(c, "UTF8_STRING");
     const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
-    xcb_flush(c);
+    if (keysOf) {
+        // Another client may select key presses too: each gets them.
+        const uint32_t keyMask = XCB_EVENT_MASK_KEY_PRESS;
+        xcb_change_window_attributes(c, keysOf, XCB_CW_EVENT_MASK, &keyMask);
+    }
+    RoundTrip(c);
 
     // Windows there already do not count.
     std::set<xcb_window_t> before;
@@ -116,10 +175,11 @@ int main(int argc, char** argv)
 
     const double started = NowMs();
     const pid_t child = Spawn(command);
-    if (mode == "trigger")
-        waitpid(child, nullptr, 0);
+    // The trigger is reaped as it ends, while its key press is watched for.
+    bool reaped = mode != "trigger";
 
     bool stalled = false, resumed = false;
+    double keyAt = -1;
     const int fd = xcb_get_file_descriptor(c);
     for (;;) {
         const double now = NowMs();
@@ -133,13 +193,17 @@ int main(int argc, char** argv)
             kill(stallPid, SIGCONT);
             resumed = true;
         }
+        if (!reaped)
+            reaped = waitpid(child, nullptr, WNOHANG) == child;
         pollfd p{fd, POLLIN, 0};
-        poll(&p, 1, 5);
+        poll(&p, 1, reaped ? 5 : 1);
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
             const double when = NowMs();
             const uint8_t type = event->response_type & 0x7f;
             xcb_window_t window = 0;
-            if (type == XCB_CREATE_NOTIFY) {
+            if (type == XCB_KEY_PRESS && keyAt < 0) {
+                keyAt = when - started;
+            } else if (type == XCB_CREATE_NOTIFY) {
                 // Follow new windows themselves: a window manager maps its
                 // frame around them a little later.
                 const auto* e = reinterpret_cast<xcb_create_notify_event_t*>(event);
@@ -159,7 +223,7 @@ int main(int argc, char** argv)
                 if (mode == "start")
                     std::printf("%d %.1f\n", child, when - started);
                 else
-                    std::printf("%.1f\n", when - started);
+                    std::printf("%.1f %.1f\n", when - started, keyAt);
                 return 0;
             }
         }

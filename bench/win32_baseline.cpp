@@ -1,20 +1,47 @@
 // SPDX-License-Identifier: MIT
 // The Windows benchmarks' baseline: a bare Win32 program of Horlo's shape,
 // with no behaviour layer, no resources and no tickers of its own beyond a
-// plain one-second timer that updates a label. Title "Baseline".
+// plain one-second timer that updates a label. Title "Baseline". Like
+// Horlo, it puts the focus (and so the caret) into its entry box when
+// activated, and Enter there counts the hours typed down the naive way: a
+// one-second timer decrements a counter, and a box titled "Baseline" says
+// "Time Up!" at zero.
 #include <windows.h>
 
+#include <cmath>
 #include <cwchar>
 
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT_PTR kCountdownTimer = 2;
 HWND clockLabel = nullptr;
+HWND entry = nullptr;
+long remaining = 0;
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && entry)
+            SetFocus(entry);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {  // Enter, through the dialog keys
+            wchar_t text[64] = L"";
+            GetWindowTextW(entry, text, 64);
+            remaining = std::lround(std::wcstod(text, nullptr) * 3600);
+            SetTimer(window, kCountdownTimer, 1000, nullptr);
+        }
+        return 0;
     case WM_TIMER: {
+        if (wParam == kCountdownTimer) {
+            if (--remaining <= 0) {
+                KillTimer(window, kCountdownTimer);
+                MessageBoxW(window, L"Time Up!", L"Baseline", MB_OK);
+            }
+            return 0;
+        }
         SYSTEMTIME now{};
         GetLocalTime(&now);
         wchar_t text[32];
@@ -56,7 +83,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     Child(window, L"STATIC", L"Start:", 0, 8, 40, 60, 25);
     Child(window, L"STATIC", L"Left:", 0, 8, 72, 42, 41);
     Child(window, L"STATIC", L"", SS_ICON, 8, 136, 57, 25);
-    Child(window, L"EDIT", L"0.001", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 56, 138, 49, 23);
+    entry = Child(window, L"EDIT", L"0.001", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 56, 138, 49, 23);
     Child(window, L"STATIC", L"Hour(s)", 0, 104, 136, 63, 23);
     Child(window, L"BUTTON", L"OK", BS_PUSHBUTTON | WS_TABSTOP, 176, 136, 33, 25);
     Child(window, L"STATIC", L"Help!", SS_NOTIFY, 8, 168, 34, 16);

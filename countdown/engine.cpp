@@ -138,12 +138,16 @@ StartResult StartCountdown(CountdownState& state, std::string_view text)
     return StartResult::Accepted;
 }
 
-StepResult StepCountdown(CountdownState& state)
+bool NextStepFinishes(const CountdownState& state)
 {
     const double length = state.TimeText * 3600;
     // Written so that a NaN length finishes and the count can never wrap.
-    if (!(static_cast<double>(state.n) < length - 1)
-        || state.n == std::numeric_limits<std::int32_t>::max())
+    return !(static_cast<double>(state.n) < length - 1) || state.n == std::numeric_limits<std::int32_t>::max();
+}
+
+StepResult StepCountdown(CountdownState& state)
+{
+    if (NextStepFinishes(state))
         return StepResult::Finished;
 
     ++state.n;

@@ -39,6 +39,9 @@ StartResult StartCountdown(CountdownState& state, std::string_view text);
 // then); otherwise counts the tick and splits the seconds left.
 StepResult StepCountdown(CountdownState& state);
 
+// Whether the next StepCountdown will report Finished, as things stand.
+bool NextStepFinishes(const CountdownState& state);
+
 // Seconds left as the countdown text shows them: length minus ticks,
 // rounded half to even and kept within 32 bits.
 std::int32_t SecondsLeft(const CountdownState& state);

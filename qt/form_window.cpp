@@ -5,6 +5,7 @@
 #include <chrono>
 #include <QCheckBox>
 #include <QEvent>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "sound/chime_player.h"
 #include "qt/accessible_roles.h"
 #include "qt/boot_clock.h"
+#include "qt/caret_rest.h"
 #include "qt/click_label.h"
 #include "qt/desktop_notifier.h"
 #include "qt/entry_box.h"
@@ -62,6 +64,7 @@ QtFormWindow::QtFormWindow(QWidget* parent)
     controls_.Text1->setAccessibleName(QStringLiteral("Countdown length in hours"));
     controls_.Image1->setAccessibleName(QString::fromUtf8(kWindowCaption));
     controls_.Label5->SetLink(true);
+    caretRest_ = std::make_unique<CaretRest>();
     // A precise timer: a coarse one may be 5 % off, 50 ms on a second.
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
@@ -87,10 +90,15 @@ void QtFormWindow::SetUpFrame()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-    // Naming the format spares probing every image plugin at start-up.
+    // Read as PNG and nothing else: a reader left to guess the format
+    // would load every image plugin (and with them the SVG library and
+    // libjpeg) to ask each whether it knows the file.
     QIcon icon;
-    for (const char* path : {embedded::kIcon16, embedded::kIcon32, embedded::kIcon64})
-        icon.addPixmap(QPixmap(QString::fromUtf8(path), "PNG"));
+    for (const char* path : {embedded::kIcon16, embedded::kIcon32, embedded::kIcon64}) {
+        QImageReader reader(QString::fromUtf8(path), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
 }
 
@@ -99,19 +107,25 @@ QString QtFormWindow::MissingEffects() const { return native_->MissingEffects();
 void QtFormWindow::showEvent(QShowEvent* event)
 {
     Load();
-    if (!mapped_ && windowHandle())
+    if (windowHandle()) {
+        windowHandle()->removeEventFilter(this);
         windowHandle()->installEventFilter(this);
+    }
     QWidget::showEvent(event);
 }
 
 // The first exposure comes once the window manager has mapped the window
-// in its frame: from then on it takes state requests.
+// in its frame: from then on it takes state requests. Every exposure or
+// its end (minimised, hidden) is seen here before the window is drawn.
 bool QtFormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!mapped_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        mapped_ = true;
-        windowHandle()->removeEventFilter(this);
-        OnFirstMapped();
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (!mapped_ && windowHandle()->isExposed()) {
+            mapped_ = true;
+            OnFirstMapped();
+        }
+        exposed_ = windowHandle()->isExposed();
+        ReportVisibility();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -123,7 +137,17 @@ void QtFormWindow::OnFirstMapped()
     // Written once more: mutter as a Wayland compositor reads it only now.
     native_->SetOpacity(winId(), opacity_);
     CentreFrame(kFrameWaits);
+    native_->WatchCovering(winId(), [this](bool covered) {
+        covered_ = covered;
+        ReportVisibility();
+        // Drawn now, before the window system's request to draw what shows
+        // again is answered from what was drawn before.
+        if (!covered)
+            repaint();
+    });
 }
+
+void QtFormWindow::ReportVisibility() { behaviour_.OnVisibilityChange(exposed_ && !covered_); }
 
 // Before the window is mapped its frame is unknown, so it was placed by its
 // client area; now the whole frame, title bar included, goes to the centre.
@@ -302,8 +326,14 @@ void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::stri
     // no longer minimised when its box shows; then the box itself.
     if (mapped_)
         native_->Activate(winId());
-    horlo::ShowMessageBox(this, ToQIcon(icon), Text(title), Text(text),
-                          [this](QWidget& box) { native_->Activate(box.winId()); });
+    std::unique_ptr<QMessageBox> box;
+    if (readyBox_ && readyBox_->icon == ToQIcon(icon) && readyBox_->title == Text(title)
+        && readyBox_->text == Text(text))
+        box = std::move(readyBox_->box);
+    readyBox_.reset();
+    if (!box)
+        box = BuildMessageBox(this, ToQIcon(icon), Text(title), Text(text));
+    RunMessageBox(*box, [this](QWidget& shown) { native_->Activate(shown.winId()); });
 }
 
 void QtFormWindow::Announce(std::string_view title, std::string_view text)
@@ -320,6 +350,18 @@ void QtFormWindow::WithdrawAnnouncement()
     if (notifier_)
         notifier_->Withdraw();
 }
+
+void QtFormWindow::PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
+{
+    readyBox_ = ReadyBox{ToQIcon(icon), Text(title), Text(text), nullptr};
+    // Built once the event loop runs, after the tick that asked has drawn.
+    QTimer::singleShot(0, this, [this] {
+        if (readyBox_ && !readyBox_->box)
+            readyBox_->box = BuildMessageBox(this, readyBox_->icon, readyBox_->title, readyBox_->text);
+    });
+}
+
+void QtFormWindow::DropPreparedMessageBox() { readyBox_.reset(); }
 
 void QtFormWindow::PrepareChime()
 {

@@ -5,6 +5,7 @@
 // behaviour makes, and the tickers' wake-up on a Qt timer. What happens,
 // and in which order, is the behaviour's.
 
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 namespace horlo {
 
+class CaretRest;
 class ChimePlayer;
 class DesktopNotifier;
 class NativeWindow;
@@ -71,6 +73,7 @@ private:
     void OnFirstMapped();
     void CentreFrame(int waitsLeft);
     void PutBack();
+    void ReportVisibility();
 
     // FormView: controls and boxes (form_window.cpp).
     void SetText(ControlId control, std::string_view text) override;
@@ -85,6 +88,8 @@ private:
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void Announce(std::string_view title, std::string_view text) override;
     void WithdrawAnnouncement() override;
+    void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void DropPreparedMessageBox() override;
     void PrepareChime() override;
     void PlayChime() override;
     void Quit() override;
@@ -110,12 +115,23 @@ private:
     std::unique_ptr<NativeWindow> native_;
     std::unique_ptr<ChimePlayer> chime_;
     std::unique_ptr<DesktopNotifier> notifier_;  // made at the first announcement
+    std::unique_ptr<CaretRest> caretRest_;
+    // The box held ready: what it shows, and the box once built.
+    struct ReadyBox {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        std::unique_ptr<QMessageBox> box;
+    };
+    std::optional<ReadyBox> readyBox_;
     Form1 behaviour_{*this, *this};
     bool loaded_ = false;
     bool flashShown_ = false;
     bool keptAbove_ = false;
     std::uint8_t opacity_ = 255;
     bool mapped_ = false;
+    bool exposed_ = true;
+    bool covered_ = false;
     std::optional<QPoint> placedAt_;
 };
 

@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     }
 
     horlo::PreferX11WhereAvailable();
+    horlo::SendImagesOverTheConnection();
     horlo::window_system_start::Arm();
     QApplication app(argc, argv);
     horlo::window_system_start::Disarm();

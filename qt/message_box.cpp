@@ -6,21 +6,35 @@
 
 namespace horlo {
 
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                    const std::function<void(QWidget& box)>& shown)
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                             const QString& text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
     // The icon is a picture without a text; a screen reader gets its meaning.
-    if (auto* iconLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+    if (auto* iconLabel = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
         iconLabel->setAccessibleName(icon == QMessageBox::Warning       ? QStringLiteral("Warning")
                                      : icon == QMessageBox::Information ? QStringLiteral("Information")
                                                                         : QString());
+    // Style, fonts, icons and the window itself: what a first showing
+    // would otherwise wait for.
+    box->ensurePolished();
+    box->winId();
+    return box;
+}
+
+void RunMessageBox(QMessageBox& box, const std::function<void(QWidget& box)>& shown)
+{
     // The first turn of the box's own event loop comes after its showing.
     if (shown)
         QTimer::singleShot(0, &box, [&box, &shown] { shown(box); });
     box.exec();
+}
+
+void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    RunMessageBox(*BuildMessageBox(parent, icon, title, text));
 }
 
 }  // namespace horlo

@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The window's message boxes: modal to the whole application, one OK
-// button, plain text. Returns when the box has been closed; tickers go on
-// firing meanwhile.
+// button, plain text. A box can be built ahead of its showing, so that
+// showing it then costs little; running it returns when it has been
+// closed, and tickers go on firing meanwhile.
 
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace horlo {
 
-// shown, when given, runs once the box has been shown, with its window.
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                    const std::function<void(QWidget& box)>& shown = {});
+// Built, laid out and with its window created, but not shown.
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                             const QString& text);
+// Shows the box and returns when it has been closed; shown, when given,
+// runs once the box has been shown, with its window.
+void RunMessageBox(QMessageBox& box, const std::function<void(QWidget& box)>& shown = {});
+
+void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
 }  // namespace horlo

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace horlo {
@@ -52,6 +53,13 @@ public:
     // Sends changes still buffered for the display, so that a property set
     // from a timer shows at once rather than with the next repaint.
     virtual void Flush() = 0;
+
+    // Calls covered(true) when other windows come to cover every pixel of
+    // this one, and covered(false) when some of it shows again, before the
+    // window system asks for the uncovered part to be drawn. Only where
+    // the window system tells: a window that a compositing manager draws
+    // is never reported covered. One window is watched at a time.
+    virtual void WatchCovering(WId window, std::function<void(bool covered)> covered) = 0;
 
     // The implementation for the platform the application runs on.
     static std::unique_ptr<NativeWindow> ForThisPlatform();

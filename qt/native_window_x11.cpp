@@ -8,6 +8,8 @@
 
 #include "qt/native_window.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
 #include <optional>
@@ -21,11 +23,64 @@ constexpr std::uint32_t kNetWmStateAdd = 1;
 constexpr std::uint32_t kSourceApplication = 1;
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
 
+// The X server says when a window is fully covered (VisibilityNotify),
+// before the Expose events of a part that shows again; Qt does not ask
+// for it, so the window's event mask gets it added.
+class CoveringWatch final : public QAbstractNativeEventFilter {
+public:
+    CoveringWatch(xcb_window_t window, std::function<void(bool)> covered)
+        : window_(window), covered_(std::move(covered))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~CoveringWatch() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+    CoveringWatch(const CoveringWatch&) = delete;
+    CoveringWatch& operator=(const CoveringWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_VISIBILITY_NOTIFY)
+            return false;
+        const auto* visibility = reinterpret_cast<const xcb_visibility_notify_event_t*>(event);
+        if (visibility->window == window_)
+            covered_(visibility->state == XCB_VISIBILITY_FULLY_OBSCURED);
+        return false;
+    }
+
+private:
+    xcb_window_t window_;
+    std::function<void(bool)> covered_;
+};
+
 class X11Window final : public NativeWindow {
 public:
     explicit X11Window(xcb_connection_t* connection) : connection_(connection)
     {
         screen_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    }
+
+    void WatchCovering(WId window, std::function<void(bool)> covered) override
+    {
+        watch_.reset();
+        if (!window)
+            return;
+        const auto id = static_cast<xcb_window_t>(window);
+        xcb_get_window_attributes_reply_t* attributes
+            = xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, id), nullptr);
+        if (!attributes)
+            return;
+        const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+        free(attributes);
+        watch_ = std::make_unique<CoveringWatch>(id, std::move(covered));
+        xcb_change_window_attributes(connection_, id, XCB_CW_EVENT_MASK, &mask);
+        Flush();
     }
 
     void SetDemandsAttention(WId window, bool on) override
@@ -182,6 +237,7 @@ private:
     xcb_atom_t netWmState_ = XCB_ATOM_NONE;
     xcb_atom_t demandsAttention_ = XCB_ATOM_NONE;
     xcb_atom_t above_ = XCB_ATOM_NONE;
+    std::unique_ptr<CoveringWatch> watch_;
 };
 
 class NoNativeWindow final : public NativeWindow {
@@ -202,6 +258,7 @@ public:
         return {};
     }
     void Flush() override {}
+    void WatchCovering(WId, std::function<void(bool)>) override {}
 };
 
 }  // namespace

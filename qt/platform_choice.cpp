@@ -17,4 +17,10 @@ void PreferX11WhereAvailable()
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
+void SendImagesOverTheConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 }  // namespace horlo

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "win32/click_label.h"
 
-#include <commctrl.h>
-
 #include "win32/control_notifications.h"
+#include "win32/subclass.h"
 
 namespace horlo {
 namespace {
 
-LRESULT CALLBACK ClickLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK ClickLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -30,15 +29,12 @@ LRESULT CALLBACK ClickLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM 
         NotifyParent(label, PtInRect(&area, at) ? kReleasedOver : kReleasedElsewhere);
         return 0;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(label, ClickLabelProc, 0);
-        break;
     }
-    return DefSubclassProc(label, message, wParam, lParam);
+    return CallOriginal(label, message, wParam, lParam);
 }
 
 }  // namespace
 
-void MakeClickLabel(HWND label) { SetWindowSubclass(label, ClickLabelProc, 0, 0); }
+void MakeClickLabel(HWND label) { Subclass(label, ClickLabelProc); }
 
 }  // namespace horlo

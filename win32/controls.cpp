@@ -45,6 +45,8 @@ int PixelsFromTwips(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>
 
 Controls::~Controls()
 {
+    if (measuring_)
+        DeleteDC(measuring_);
     for (HFONT font : fonts_)
         if (font)
             DeleteObject(font);
@@ -100,8 +102,10 @@ void Controls::Place(UINT dpi)
                      SWP_NOZORDER | SWP_NOACTIVATE);
         // Labels fit their text from the start; the definition's size is
         // only where they begin.
-        if (row.kind == ControlKind::Label)
+        if (row.kind == ControlKind::Label) {
+            fitted_[i] = {PixelsFromTwips(row.width, dpi), PixelsFromTwips(row.height, dpi)};
             FitLabel(row.id);
+        }
         InvalidateRect(child, nullptr, TRUE);
     }
 }
@@ -150,17 +154,24 @@ void Controls::FitLabel(ControlId id)
 {
     HWND label = Handle(id);
     const std::wstring text = Text(id);
-    HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, fonts_[RowIndexOf(id)]);
+    if (!measuring_)
+        measuring_ = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(measuring_, fonts_[RowIndexOf(id)]);
     RECT fit{0, 0, 0, 0};
     // An empty label keeps the height of one line.
-    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &fit, DT_CALCRECT | DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
+    DrawTextW(measuring_, text.empty() ? L" " : text.c_str(), -1, &fit,
+              DT_CALCRECT | DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS);
     if (text.empty())
         fit.right = 0;
-    SelectObject(dc, old);
-    ReleaseDC(label, dc);
+    SelectObject(measuring_, old);
     // Grows or shrinks from the top-left corner; the window repaints what
-    // a shrinking label uncovers.
+    // a shrinking label uncovers. A new text of the same size (the clock
+    // line each second) leaves the label where it is: the text's own
+    // change repaints it.
+    SIZE& fitted = fitted_[RowIndexOf(id)];
+    if (fitted.cx == fit.right && fitted.cy == fit.bottom)
+        return;
+    fitted = {fit.right, fit.bottom};
     SetWindowPos(label, nullptr, 0, 0, fit.right, fit.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, TRUE);
 }

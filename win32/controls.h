@@ -55,6 +55,10 @@ private:
 
     std::array<HWND, kControls.size()> handles_{};
     std::array<HFONT, kControls.size()> fonts_{};
+    std::array<SIZE, kControls.size()> fitted_{};  // labels' sizes as last set
+    // Where label texts are measured: one memory device context for the
+    // window's life, rather than a label's own for every new text.
+    HDC measuring_ = nullptr;
     UINT dpi_ = 96;
 };
 

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "win32/entry_box.h"
 
-#include <commctrl.h>
-
 #include "win32/control_notifications.h"
+#include "win32/subclass.h"
 
 namespace horlo {
 namespace {
 
 bool IsEnterChar(WPARAM character) { return character == L'\r' || character == L'\n'; }
 
-LRESULT CALLBACK EntryBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK EntryBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_GETDLGCODE: {
@@ -18,7 +17,7 @@ LRESULT CALLBACK EntryBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
         const auto* pending = reinterpret_cast<const MSG*>(lParam);
         if (pending && pending->wParam == VK_RETURN
             && (pending->message == WM_KEYDOWN || pending->message == WM_SYSKEYDOWN))
-            return DefSubclassProc(edit, message, wParam, lParam) | DLGC_WANTMESSAGE;
+            return CallOriginal(edit, message, wParam, lParam) | DLGC_WANTMESSAGE;
         break;
     }
     case WM_KEYDOWN:
@@ -37,15 +36,12 @@ LRESULT CALLBACK EntryBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         break;
     case WM_LBUTTONDBLCLK: {
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        const LRESULT result = CallOriginal(edit, message, wParam, lParam);
         NotifyParent(edit, kDoublePressed);
         return result;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, EntryBoxProc, 0);
-        break;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return CallOriginal(edit, message, wParam, lParam);
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ void MakeEntryBox(HWND edit)
 {
     // 0 lifts the limit to the most an edit control can hold.
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(edit, EntryBoxProc, 0, 0);
+    Subclass(edit, EntryBoxProc);
 }
 
 }  // namespace horlo

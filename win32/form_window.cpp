@@ -22,10 +22,10 @@ namespace {
 // maximise box shows greyed out.
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = 0;
-// Posted by the tickers' thread when a tick may be due.
-constexpr UINT kTickersWake = WM_APP + 1;
 // Posted once the window shows, when the command line gave a length.
-constexpr UINT kStartWithLength = WM_APP + 2;
+constexpr UINT kStartWithLength = WM_APP + 1;
+// The tickers' wake-up while a modal loop runs (WakeTimer).
+constexpr UINT_PTR kTickersTimer = 1;
 // The window's icon is drawn at its natural size.
 constexpr int kIconSize = 32;
 // SetWindowPos's flags for a change of stacking alone.
@@ -103,7 +103,7 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
     const UINT dpi = DpiOf(window_);
     controls_.Place(dpi);
     PlaceFrame(dpi, nullptr);
-    wake_ = std::make_unique<WakeTimer>(window_, kTickersWake);
+    wake_ = std::make_unique<WakeTimer>(window_, kTickersTimer);
 
     form_.OnLoad();
 
@@ -113,15 +113,26 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
     if (startLength_)
         PostMessageW(window_, kStartWithLength, 0, 0);
 
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Tab between the controls, and Space and Enter on the focused one.
-        if (IsDialogMessageW(window_, &message))
+    // Sleeps until a message comes or the tickers' wake-up is due.
+    for (;;) {
+        HANDLE wake = wake_->Handle();
+        const DWORD woke = MsgWaitForMultipleObjectsEx(wake ? 1 : 0, wake ? &wake : nullptr, INFINITE, QS_ALLINPUT,
+                                                       MWMO_INPUTAVAILABLE);
+        if (wake && woke == WAIT_OBJECT_0) {
+            form_.OnWake();
             continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        }
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
+                return static_cast<int>(message.wParam);
+            // Tab between the controls, and Space and Enter on the focused one.
+            if (IsDialogMessageW(window_, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
-    return static_cast<int>(message.wParam);
 }
 
 void Win32FormWindow::PlaceFrame(UINT dpi, const RECT* suggested)
@@ -158,13 +169,27 @@ LRESULT CALLBACK Win32FormWindow::WindowProc(HWND window, UINT message, WPARAM w
 LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case kTickersWake:
+    case WM_TIMER:
+        if (wParam != kTickersTimer || !wake_)
+            break;
+        wake_->TimerMessageCame();
         form_.OnWake();
         return 0;
     case kStartWithLength:
         if (startLength_)
             form_.StartWithLength(*std::exchange(startLength_, std::nullopt));
         return 0;
+    // Loops of Windows' own, in which the tickers' wake-up comes as WM_TIMER.
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERMENULOOP:
+        if (wake_)
+            wake_->EnterModalLoop();
+        break;
+    case WM_EXITSIZEMOVE:
+    case WM_EXITMENULOOP:
+        if (wake_)
+            wake_->LeaveModalLoop();
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -213,6 +238,12 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_PAINT:
         Paint();
+        return 0;
+    case WM_SIZE:
+        // Windows says nothing of a window that others cover; minimised is
+        // what it tells. Restored, the clock line is set before any paint.
+        if (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED)
+            form_.OnVisibilityChange(wParam == SIZE_RESTORED);
         return 0;
     case WM_DPICHANGED:
         controls_.Place(HIWORD(wParam));
@@ -397,7 +428,11 @@ void Win32FormWindow::ShowWindowIcon(ControlId)
 
 void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
 {
+    if (wake_)
+        wake_->EnterModalLoop();
     horlo::ShowMessageBox(window_, text, icon, title);
+    if (wake_)
+        wake_->LeaveModalLoop();
 }
 
 // Windows marks the alarm in the task bar already: the flashing task bar
@@ -406,6 +441,11 @@ void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::s
 void Win32FormWindow::Announce(std::string_view, std::string_view) {}
 
 void Win32FormWindow::WithdrawAnnouncement() {}
+// A system message box is built by MessageBoxW itself when shown; there
+// is nothing to hold ready.
+void Win32FormWindow::PrepareMessageBox(std::string_view, BoxIcon, std::string_view) {}
+
+void Win32FormWindow::DropPreparedMessageBox() {}
 
 void Win32FormWindow::SetOpacity(std::uint8_t alpha)
 {

@@ -3,16 +3,18 @@
 
 #include <commctrl.h>
 
+#include "win32/subclass.h"
+
 namespace horlo {
 namespace {
 
-LRESULT CALLBACK OkButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK OkButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_GETDLGCODE: {
         const auto* pending = reinterpret_cast<const MSG*>(lParam);
         if (pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN)
-            return DefSubclassProc(button, message, wParam, lParam) | DLGC_WANTMESSAGE;
+            return CallOriginal(button, message, wParam, lParam) | DLGC_WANTMESSAGE;
         break;
     }
     case WM_KEYDOWN:
@@ -25,16 +27,13 @@ LRESULT CALLBACK OkButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM l
         if (wParam == L'\r')
             return 0;
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(button, OkButtonProc, 0);
-        break;
     }
-    return DefSubclassProc(button, message, wParam, lParam);
+    return CallOriginal(button, message, wParam, lParam);
 }
 
 }  // namespace
 
-void MakeOkButton(HWND button) { SetWindowSubclass(button, OkButtonProc, 0, 0); }
+void MakeOkButton(HWND button) { Subclass(button, OkButtonProc); }
 
 void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "win32/wake_timer.h"
 
+#include <algorithm>
+
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
@@ -21,42 +23,70 @@ HANDLE CreatePreciseTimer()
 
 }  // namespace
 
-WakeTimer::WakeTimer(HWND window, UINT message) : window_(window), message_(message), timer_(CreatePreciseTimer())
+WakeTimer::WakeTimer(HWND window, UINT_PTR timerId)
+    : window_(window), timerId_(timerId), timer_(CreatePreciseTimer())
 {
-    if (timer_)
-        waker_ = std::thread(&WakeTimer::Run, this);
 }
 
 WakeTimer::~WakeTimer()
 {
-    if (!waker_.joinable())
-        return;
-    ending_ = true;
-    LARGE_INTEGER now{};
-    SetWaitableTimer(timer_, &now, 0, nullptr, nullptr, FALSE);
-    waker_.join();
-    CloseHandle(timer_);
-}
-
-void WakeTimer::Run()
-{
-    while (WaitForSingleObject(timer_, INFINITE) == WAIT_OBJECT_0 && !ending_)
-        PostMessageW(window_, message_, 0, 0);
+    KillTimer(window_, timerId_);
+    if (timer_) {
+        CancelWaitableTimer(timer_);
+        CloseHandle(timer_);
+    }
 }
 
 void WakeTimer::WakeIn(std::int64_t milliseconds)
 {
-    if (!timer_)
-        return;
-    LARGE_INTEGER due{};
-    due.QuadPart = -(milliseconds < 0 ? 0 : milliseconds) * 10'000;  // relative, in 100 ns units
-    SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
+    milliseconds = std::max<std::int64_t>(milliseconds, 0);
+    dueAt_ = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    if (timer_) {
+        LARGE_INTEGER due{};
+        due.QuadPart = -milliseconds * 10'000;  // relative, in 100 ns units
+        SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
+    }
+    if (modalDepth_ > 0 || !timer_)
+        SetBackup();
 }
 
 void WakeTimer::Cancel()
 {
+    dueAt_.reset();
     if (timer_)
         CancelWaitableTimer(timer_);
+    KillTimer(window_, timerId_);
+}
+
+void WakeTimer::EnterModalLoop()
+{
+    // A wake-up asked for before the loop began must come through it too.
+    if (modalDepth_++ == 0 && dueAt_)
+        SetBackup();
+}
+
+void WakeTimer::LeaveModalLoop()
+{
+    if (--modalDepth_ == 0 && timer_)
+        KillTimer(window_, timerId_);
+}
+
+void WakeTimer::TimerMessageCame()
+{
+    KillTimer(window_, timerId_);
+    dueAt_.reset();
+}
+
+void WakeTimer::SetBackup()
+{
+    if (!dueAt_)
+        return;
+    const ULONGLONG now = GetTickCount64();
+    const ULONGLONG left = *dueAt_ > now ? *dueAt_ - now : 0;
+    // SetTimer takes no less than USER_TIMER_MINIMUM and no more than
+    // USER_TIMER_MAXIMUM; waking early is harmless.
+    const auto elapse = static_cast<UINT>(std::clamp<ULONGLONG>(left, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM));
+    SetTimer(window_, timerId_, elapse, nullptr);
 }
 
 }  // namespace horlo

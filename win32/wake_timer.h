@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The tickers' wake-up on Windows. A thread of its own sleeps on a waitable
-// timer (high-resolution where Windows has one) until the wake-up asked
-// for, and posts a message to the window then, so the wake-up arrives on
-// the window's thread, also while a message box runs its own loop. Between
-// wake-ups it sleeps: nothing polls.
+// The tickers' wake-up on Windows, on the window's own thread. The
+// window's message loop sleeps on a waitable timer (high-resolution where
+// Windows has one) beside its messages, so a wake-up costs one wake of that
+// thread and nothing polls. A modal loop that is not the window's own (a
+// message box, moving the window, a menu) does not wait on the timer: while
+// one runs, the wake-up also comes as a WM_TIMER message to the window,
+// which every such loop delivers, a little less precisely.
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdint>
-#include <thread>
+#include <optional>
 
 namespace horlo {
 
 class WakeTimer final {
 public:
-    // Posts message to window at each wake-up.
-    WakeTimer(HWND window, UINT message);
+    // window gets WM_TIMER with timerId for wake-ups during modal loops.
+    WakeTimer(HWND window, UINT_PTR timerId);
     ~WakeTimer();
     WakeTimer(const WakeTimer&) = delete;
     WakeTimer& operator=(const WakeTimer&) = delete;
@@ -27,14 +28,24 @@ public:
     void WakeIn(std::int64_t milliseconds);
     void Cancel();
 
+    // What the window's own message loop waits on beside its messages; it
+    // is signalled at the wake-up. Null where Windows gave no timer: then
+    // every wake-up comes as WM_TIMER.
+    HANDLE Handle() const { return timer_; }
+    // Brackets a modal loop that is not the window's own; they may nest.
+    void EnterModalLoop();
+    void LeaveModalLoop();
+    // The WM_TIMER of a wake-up has come: it is spent.
+    void TimerMessageCame();
+
 private:
-    void Run();
+    void SetBackup();
 
     HWND window_;
-    UINT message_;
+    UINT_PTR timerId_;
     HANDLE timer_ = nullptr;
-    std::atomic<bool> ending_{false};
-    std::thread waker_;
+    int modalDepth_ = 0;
+    std::optional<ULONGLONG> dueAt_;  // GetTickCount64
 };
 
 }  // namespace horlo

@@ -160,6 +160,8 @@ TEST_F(CountdownStep, ShowsTheTimeLeftUntilTheFinish)
         "text Label3 'Left:   0:0:3\n          3  sec'",
         "text Label3 'Left:   0:0:2\n          2  sec'",
         "text Label3 'Left:   0:0:1\n          1  sec'",
+        // The next step is the finish: its box is made ready a step ahead.
+        "ready box 'Horlo' none 'Time Up!'",
     };
     EXPECT_EQ(view.Take(), expected);
     EXPECT_TRUE(IsOn(Ticker::Countdown));

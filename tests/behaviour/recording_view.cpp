@@ -85,6 +85,13 @@ void RecordingView::Announce(std::string_view title, std::string_view text)
 
 void RecordingView::WithdrawAnnouncement() { calls.push_back("withdraw announcement"); }
 
+void RecordingView::PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
+{
+    calls.push_back("ready box '" + std::string(title) + "' " + IconName(icon) + " '" + std::string(text) + "'");
+}
+
+void RecordingView::DropPreparedMessageBox() { calls.push_back("drop ready box"); }
+
 void RecordingView::SetOpacity(std::uint8_t alpha) { calls.push_back("opacity " + std::to_string(alpha)); }
 
 void RecordingView::SetTopmost(bool topmost) { calls.push_back(topmost ? "topmost" : "not topmost"); }

@@ -55,6 +55,8 @@ public:
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void Announce(std::string_view title, std::string_view text) override;
     void WithdrawAnnouncement() override;
+    void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    void DropPreparedMessageBox() override;
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
     NativeHandle ActiveWindow() override;

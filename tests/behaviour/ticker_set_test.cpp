@@ -194,6 +194,41 @@ INSTANTIATE_TEST_SUITE_P(
                   line.Run(1100);
               },
               {"CountdownTicker 1600"}, 900},
+        Story{"AHeldClockAsksForNoWakeUp",
+              [](Timeline& line) {
+                  Only(line, Ticker::Clock, 1000);
+                  line.Run(1500);
+                  line.set.Hold(Ticker::Clock, true);
+                  line.Run(60'000);
+              },
+              {"ClockTicker 1003"}, -1},
+        Story{"AReleasedClockTicksJustPastTheNextWallSecond",
+              [](Timeline& line) {
+                  Only(line, Ticker::Clock, 1000);
+                  line.set.Hold(Ticker::Clock, true);
+                  line.Run(5250);
+                  line.set.Hold(Ticker::Clock, false);
+                  line.Run(1000);
+              },
+              {"ClockTicker 6003"}, 7003 - 6250},
+        Story{"HoldingTheClockLeavesTheCountdownTicking",
+              [](Timeline& line) {
+                  Only(line, Ticker::Countdown, 1000);
+                  line.set.Switch(Ticker::Clock, true);
+                  line.set.Hold(Ticker::Clock, true);
+                  line.Run(2500);
+              },
+              {"CountdownTicker 1000", "CountdownTicker 2000"}, 500},
+        Story{"HoldingTwiceThenReleasingOnceReleases",
+              [](Timeline& line) {
+                  Only(line, Ticker::Clock, 1000);
+                  line.set.Hold(Ticker::Clock, true);
+                  line.set.Hold(Ticker::Clock, true);
+                  line.Run(500);
+                  line.set.Hold(Ticker::Clock, false);
+                  line.Run(600);
+              },
+              {"ClockTicker 1003"}, 2003 - 1100},
         Story{"ABoxOpenInsideATickKeepsTheOthersTicking",
               [](Timeline& line) {
                   Only(line, Ticker::Countdown, 1000);
@@ -215,6 +250,20 @@ INSTANTIATE_TEST_SUITE_P(
                "ClockTicker 2003"},
               803}),
     [](const ::testing::TestParamInfo<Story>& row) { return std::string(row.param.name); });
+
+TEST(HeldTicker, StaysOnAndHeldUntilReleased)
+{
+    Timeline line;
+    line.set.Switch(Ticker::Clock, true);
+    line.set.Hold(Ticker::Clock, true);
+    EXPECT_TRUE(line.set.IsOn(Ticker::Clock));
+    EXPECT_TRUE(line.set.IsHeld(Ticker::Clock));
+    line.set.Switch(Ticker::Clock, false);
+    line.set.Switch(Ticker::Clock, true);  // switching does not release it
+    EXPECT_TRUE(line.set.IsHeld(Ticker::Clock));
+    line.set.Hold(Ticker::Clock, false);
+    EXPECT_FALSE(line.set.IsHeld(Ticker::Clock));
+}
 
 TEST(WallSecond, IsAimedJustPastTheNextOne)
 {

@@ -2,9 +2,10 @@
 // The alarm at the end of a countdown, in its order, with and without
 // "Auto quit", and on top of a box that is already open.
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
 
 #include "tests/behaviour/form_fixture.h"
 
@@ -115,6 +116,63 @@ TEST_F(TimeUp, AnnouncesTheStartOfTheCountdownThatEnded)
     Ticks(4);
     const Calls calls = view.Take();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "announce 'Time Up!' 'Start: 12:40:01'"), calls.end());
+}
+
+// "Time Up!" is made ready one step before the finish, and only then, so
+// that no box is held through a long countdown.
+struct ReadyCase {
+    const char* name;
+    const char* entry;
+    int steps;        // taken after the start
+    Calls expected;   // the box readiness calls among all calls made
+};
+void PrintTo(const ReadyCase& row, std::ostream* out) { *out << row.name; }
+
+class AlarmBoxReady : public LoadedForm, public ::testing::WithParamInterface<ReadyCase> {};
+
+TEST_P(AlarmBoxReady, OneStepAheadOfTheFinish)
+{
+    view.entry = GetParam().entry;
+    form.OnClick(ControlId::Command1);
+    Ticks(GetParam().steps);
+    Calls readiness;
+    for (const std::string& call : view.Take())
+        if (call.find("ready box") != std::string::npos)
+            readiness.push_back(call);
+    EXPECT_EQ(readiness, GetParam().expected);
+}
+
+const Calls kReady = {"ready box 'Horlo' none 'Time Up!'"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Countdowns, AlarmBoxReady,
+    ::testing::Values(ReadyCase{"NotWhileTheFinishIsMoreThanAStepAway", "0.001", 2, {}},
+                      ReadyCase{"AtTheStepBeforeTheFinish", "0.001", 3, kReady},
+                      ReadyCase{"AtTheStartWhenTheFirstStepFinishes", "0.0001", 0, kReady},
+                      ReadyCase{"NotForARejectedEntry", "abc", 0, {}},
+                      ReadyCase{"NotBeforeTheLastStepOfAnHour", "1", 3598, {}},
+                      ReadyCase{"AtTheLastStepOfAnHour", "1", 3599, kReady}),
+    [](const ::testing::TestParamInfo<ReadyCase>& row) { return std::string(row.param.name); });
+
+TEST_F(TimeUp, TheDeadlineShowsTheBoxThatWasMadeReady)
+{
+    RunToTheLastTick();
+    Ticks(1);
+    const Calls calls = view.Take();
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "drop ready box") == calls.end());
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(view.boxes[0].text, "Time Up!");
+}
+
+TEST_F(TimeUp, ARestartFarFromTheFinishLetsTheReadyBoxGo)
+{
+    form.OnClick(ControlId::Command1);
+    Ticks(3);  // ready now
+    view.entry = "1";
+    view.Take();
+    form.OnClick(ControlId::Command1);
+    const Calls calls = view.Take();
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "drop ready box") != calls.end());
 }
 
 TEST(FlashTarget, WithoutAnActivationTheFlashesGoToNoWindow)

@@ -46,7 +46,7 @@ plain=$(strings -a "$2")
 echo "$wide" | grep -qx 'winmm.dll' || bad "winmm.dll is not loaded by name"
 echo "$plain" | grep -qx 'sndPlaySoundA' || bad "sndPlaySoundA is not looked up"
 echo "$plain" | grep -qx 'comctl32.dll' || bad "comctl32.dll is not delay-loaded"
-for function in InitCommonControlsEx SetWindowSubclass DefSubclassProc RemoveWindowSubclass; do
+for function in InitCommonControlsEx; do
   echo "$plain" | grep -qx "$function" || bad "$function is not delay-loaded"
 done
 [ $status -eq 0 ] && echo "imports:" $(echo "$imports" | awk 'NF == 1')
