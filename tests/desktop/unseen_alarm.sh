@@ -18,10 +18,19 @@ shown() { [ "$(dunstctl count displayed)" = "$1" ]; }
 any_time_up_box() { xdotool search --all --pid "$HORLO_PID" --name '^Horlo$' 2>/dev/null | grep -vx "$WID" | tail -n1 | grep .; }
 desktop_of() { xprop -id "$1" _NET_WM_DESKTOP | sed -n 's/.*= //p'; }
 current_desktop() { xprop -root _NET_CURRENT_DESKTOP | sed -n 's/.*= //p'; }
+# Read afresh on every try of wait_for: a box found before it is mapped has
+# no workspace yet.
+user_on() { [ "$(current_desktop)" = "$1" ]; }
+in_view() { local d; d=$(desktop_of "$1"); [ -n "$d" ] && [ "$d" = "$(current_desktop)" ]; }
 close_time_up() {
   xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
   wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
 }
+
+# Every scenario starts on the first workspace; this one leaves it there.
+wmctrl -s 0
+on_exit 'wmctrl -s 0 2>/dev/null || true'
+wait_for 3 user_on 0 || fail "could not go to the first workspace"
 
 # The command line's length runs as Enter would: 1.8 s, alarm at tick 2.
 # Scenarios before this one may have ended a program with its box open,
@@ -54,12 +63,12 @@ click_at 100 145
 retype 0.0008   # 2.9 s: alarm at tick 3
 xdotool key Return
 wmctrl -s 1
-wait_for 3 test "$(current_desktop)" = 1 || fail "could not switch workspaces"
+wait_for 3 user_on 1 || fail "could not switch workspaces"
 [ "$(desktop_of "$WID")" != 1 ] || fail "Horlo followed to the other workspace before the alarm"
 wait_for 10 any_time_up_box || fail "no Time Up! box"
 box=$(any_time_up_box)
-wait_for 5 test "$(desktop_of "$box")" = "$(current_desktop)" || fail "the box is on workspace $(desktop_of "$box"), the user on $(current_desktop)"
-wait_for 5 test "$(desktop_of "$WID")" = "$(current_desktop)" || fail "the window stayed on workspace $(desktop_of "$WID")"
+wait_for 5 in_view "$box" || fail "the box is on workspace $(desktop_of "$box"), the user on $(current_desktop)"
+wait_for 5 in_view "$WID" || fail "the window stayed on workspace $(desktop_of "$WID")"
 wait_for 5 is_active "$box" || fail "the box is not active"
 xwininfo -id "$box" | grep -q IsViewable || fail "the box is not viewable"
 screenshot unseen-alarm-workspace.png
