@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <fontconfig/fontconfig.h>
-#include <limits>
 
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
@@ -190,8 +189,6 @@ FormControls BuildControls(QWidget* form)
     // keyboard users expect of every push button.
     controls.Command1->setDefault(false);
     controls.Command1->setAutoDefault(true);
-    // QLineEdit cuts text at 32,767 characters unless told otherwise.
-    controls.Text1->setMaxLength(std::numeric_limits<int>::max());
     controls.Line1->SetColour(ToQColor(RowOf(ControlId::Line1).fore, controls.Line1->palette()));
     ChainFocus(controls);
     return controls;

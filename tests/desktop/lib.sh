@@ -178,6 +178,9 @@ pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - 
 ATTENTION_SHOWS_WHILE_BOX_OPEN=1
 ALARM_WITHOUT_SOUND_SERVER=1
 EXIT_WAIT_SECONDS=5
+# How soon the window answers after a megabyte's paste from another program.
+MEGABYTE_PASTE_ANSWER_MS=100
+MIDDLE_BUTTON_PASTES=1
 if [ -n "${HORLO_FRONT_END:-}" ]; then
   source "$HORLO_FRONT_END"
 fi

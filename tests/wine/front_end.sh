@@ -68,4 +68,11 @@ ATTENTION_SHOWS_WHILE_BOX_OPEN=0
 ALARM_WITHOUT_SOUND_SERVER=0
 # Wine's process ends later than a native one.
 EXIT_WAIT_SECONDS=8
+# Wine copies another X program's clipboard into its own before the program
+# reads any of it; for a megabyte that alone takes Wine 100 ms to a second
+# on a busy machine (measured with a bare GetClipboardData). Shorter pastes
+# are held to the same 100 ms as on Linux.
+MEGABYTE_PASTE_ANSWER_MS=1500
+# Windows has no primary selection: the middle button pastes nothing.
+MIDDLE_BUTTON_PASTES=0
 
