@@ -361,6 +361,16 @@ private:
 }  // namespace
 }  // namespace horlo
 
+// A test builds the module as another release would, with another number.
+#ifndef HORLO_CHIME_OUTPUT_INTERFACE
+#define HORLO_CHIME_OUTPUT_INTERFACE horlo::kChimeOutputInterface
+#endif
+
+extern "C" __attribute__((visibility("default"))) int horlo_chime_output_interface()
+{
+    return HORLO_CHIME_OUTPUT_INTERFACE;
+}
+
 extern "C" __attribute__((visibility("default"))) horlo::ChimeOutput* horlo_create_chime_output(
     const horlo::WaveSamples& samples)
 {

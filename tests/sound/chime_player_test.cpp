@@ -15,9 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "sound/chime_module.h"
+#include "sound/chime_output.h"
 #include "sound/chime_player.h"
 
 using namespace horlo;
@@ -150,6 +152,36 @@ TEST(ChimeModule, LoadsFromTheBuildTree)
     EXPECT_NE(module.create, nullptr) << module.error;
     EXPECT_EQ(module.error, "");
 }
+
+// What the program finds where its module should be, after a package
+// upgrade or worse: only its own interface is used; anything else is
+// refused with a reason, and none of its code beyond the version is called.
+struct FoundModule {
+    const char* name;
+    std::string file;
+    std::string said;  // part of the reason
+};
+void PrintTo(const FoundModule& row, std::ostream* out) { *out << row.name; }
+
+class ModuleFound : public testing::TestWithParam<FoundModule> {};
+
+TEST_P(ModuleFound, IsRefusedWithItsReason)
+{
+    const ChimeModule module = LoadChimeModule(GetParam().file);
+    EXPECT_EQ(module.create, nullptr);
+    EXPECT_NE(module.error.find(GetParam().said), std::string::npos) << module.error;
+    EXPECT_EQ(module.error.find('\n'), std::string::npos) << "one line: " << module.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChimeModule, ModuleFound,
+    testing::Values(
+        FoundModule{"AnotherInterface", HORLO_OTHER_INTERFACE_MODULE,
+                    "is from another version of Horlo: its interface is " + std::to_string(kChimeOutputInterface + 1)
+                        + ", this program's " + std::to_string(kChimeOutputInterface)},
+        // As a module from before interfaces had numbers would be.
+        FoundModule{"NoInterfaceNumber", "libm.so.6", "is from another version of Horlo: it has no "},
+        FoundModule{"NoFile", "/nonexistent/horlo/libhorlo-chime.so", "cannot open shared object file"}));
 
 TEST(ChimePlayer, NeverWaitsOnAServerThatDoesNotAnswer)
 {
