@@ -8,11 +8,13 @@
 
 #include "qt/form_window.h"
 #include "qt/platform_choice.h"
+#include "qt/session_bus.h"
 #include "qt/window_system_start.h"
 
 int main(int argc, char** argv)
 {
     horlo::PreferX11WhereAvailable();
+    horlo::UseOnlyAnExistingSessionBus();
     horlo::window_system_start::Arm();
     QApplication app(argc, argv);
     horlo::window_system_start::Disarm();
