@@ -97,7 +97,9 @@ for entry in "${rows[@]}"; do
   [ "$name" = a-megabyte ] && limit_ms=$MEGABYTE_PASTE_ANSWER_MS
   [ "$answer_ms" -le "$limit_ms" ] || fail "$name: the window took ${answer_ms} ms to answer after the paste"
   expect_reading "$name" "$expected"
-  if [ "$name" = a-megabyte ]; then
+  if [ "$name" = a-megabyte ] && [ -n "${HORLO_SANITIZED:-}" ]; then
+    note "memory: not measured; the sanitizers' allocator keeps what is freed in quarantine"
+  elif [ "$name" = a-megabyte ]; then
     sleep 1
     rss_after=$(rss_kb)
     note "memory: ${rss_before} kB before the megabyte's paste, ${rss_after} kB after"
