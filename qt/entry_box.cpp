@@ -40,12 +40,11 @@ EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent)
 
 void EntryBox::PasteFirstLine(QClipboard::Mode mode)
 {
-    if (isReadOnly())
+    // A clipboard without text pastes nothing, as on Windows.
+    const QMimeData* pasted = QGuiApplication::clipboard()->mimeData(mode);
+    if (isReadOnly() || !pasted || !pasted->hasText())
         return;
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.isEmpty() && !hasSelectedText())
-        return;  // as QLineEdit's own paste: nothing to take, nothing to replace
-    insert(FirstLine(pasted));
+    insert(FirstLine(pasted->text()));
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event)

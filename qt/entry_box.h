@@ -29,7 +29,8 @@ protected:
 
 private:
     // Inserts the first line of the clipboard's text in place of the
-    // selection, as QLineEdit's own paste would insert all of it.
+    // selection, as QLineEdit's own paste would insert all of it; nothing
+    // when the clipboard holds no text.
     void PasteFirstLine(QClipboard::Mode mode);
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,19 +18,19 @@ namespace {
 
 bool IsEnterChar(WPARAM character) { return character == L'\r' || character == L'\n'; }
 
-// The clipboard's text, up to its first line break; nothing when it holds
-// no text or another program holds it open.
-std::wstring ClipboardFirstLine(HWND owner)
+// The clipboard's text up to its first line break; none when it holds no
+// text or another program holds it open.
+std::optional<std::wstring> ClipboardFirstLine(HWND owner)
 {
     if (!OpenClipboard(owner))
-        return {};
-    std::wstring line;
+        return std::nullopt;
+    std::optional<std::wstring> line;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
             // Bounded by the block, for a text without its terminating nul,
             // and by the box's limit: the box would cut the rest anyway.
             const std::size_t most = std::min(GlobalSize(data) / sizeof(wchar_t), std::size_t{kEntryMaxLength});
-            line = FirstLineOfPaste(std::wstring_view(text, wcsnlen(text, most)));
+            line = std::wstring(FirstLineOfPaste(std::wstring_view(text, wcsnlen(text, most))));
             GlobalUnlock(data);
         }
     }
@@ -67,7 +68,8 @@ LRESULT CALLBACK EntryBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
         // Keys, the context menu and programs all paste through here. The
         // box's limit cuts what is still too long, as for typing.
         if (!(GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY))
-            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(ClipboardFirstLine(edit).c_str()));
+            if (const std::optional<std::wstring> line = ClipboardFirstLine(edit))
+                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line->c_str()));
         return 0;
     case WM_LBUTTONDBLCLK: {
         const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);

@@ -162,6 +162,20 @@ private slots:
         QCOMPARE(entry->text(), QStringLiteral("0.25"));
     }
 
+    // As on Windows: no text, no paste; the selection stays.
+    void aClipboardWithoutTextPastesNothing()
+    {
+        test::TestForm t;
+        EntryBox* entry = t.controls.Text1;
+        entry->selectAll();
+        auto* picture = new QMimeData;
+        picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
+        QGuiApplication::clipboard()->setMimeData(picture);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry->text(), QStringLiteral("0.001"));
+        QCOMPARE(entry->selectedText(), QStringLiteral("0.001"));
+    }
+
     // Typing stops at the limit as pasting does.
     void typingStopsAtTheLimit()
     {
