@@ -129,6 +129,13 @@ static_assert([] {
 
 constexpr const ControlRow& RowOf(ControlId id) { return kControls[RowIndexOf(id)]; }
 
+// The entry box's length limit, in UTF-16 code units as both toolkits
+// count: typing stops there and a longer paste is cut there. It is far
+// beyond any length a countdown is written in, and short enough that no
+// toolkit's box takes long over a paste that fills it (an edit control's
+// time grows with the square of its text).
+inline constexpr int kEntryMaxLength = 1024;
+
 // The controls that take the keyboard focus, in the order the Tab key
 // visits them: the first holds the focus when the window opens.
 inline constexpr std::size_t kFocusChainLength = [] {

@@ -10,7 +10,6 @@
 #include <fontconfig/fontconfig.h>
 #include <algorithm>
 #include <optional>
-#include <limits>
 
 #include "behaviour/caption_room.h"
 #include "qt/arrow_keys.h"
@@ -244,8 +243,6 @@ FormControls BuildControls(QWidget* form)
     // keyboard users expect of every push button.
     controls.Command1->setDefault(false);
     controls.Command1->setAutoDefault(true);
-    // QLineEdit cuts text at 32,767 characters unless told otherwise.
-    controls.Text1->setMaxLength(std::numeric_limits<int>::max());
     controls.Line1->SetColour(ToQColor(RowOf(ControlId::Line1).fore, controls.Line1->palette()));
     for (const ControlRow& row : kControls)
         if (HasFixedCaption(row.id))

@@ -12,6 +12,7 @@
 #include "behaviour/command_line.h"
 #include "qt/form_window.h"
 #include "qt/platform_choice.h"
+#include "qt/session_bus.h"
 #include "qt/toolkit_options.h"
 #include "qt/window_system_start.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
 
     horlo::PreferX11WhereAvailable();
     horlo::SendImagesOverTheConnection();
+    horlo::UseOnlyAnExistingSessionBus();
     horlo::window_system_start::Arm();
     QApplication app(argc, argv);
     horlo::window_system_start::Disarm();

@@ -9,6 +9,7 @@
 // same samples.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
 
     std::vector<double> signal(kSamples);
     double peak = 0;
-    for (int i = 0; i < kSamples; ++i) {
+    for (std::size_t i = 0; i < signal.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         signal[i] = NoteAt(kFirst, t) + NoteAt(kSecond, t);
         if (std::abs(signal[i]) > std::abs(peak))
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
 
     std::vector<std::int16_t> samples(kSamples);
     std::uint32_t noise = 0x2545F491u;  // a fixed seed: the same hiss every build
-    for (int i = 0; i < kSamples; ++i) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         double value = signal[i] * kLoudest / peak;  // the loudest sample comes out positive
         if (static_cast<double>(i) / kRate < kFirst.start) {
             noise = noise * 1664525u + 1013904223u;

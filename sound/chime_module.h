@@ -2,6 +2,7 @@
 #pragma once
 // Where the sound output's module is, and loading it.
 
+#include <filesystem>
 #include <string>
 
 #include "sound/chime_output.h"
@@ -14,8 +15,12 @@ struct ChimeModule {
 };
 
 // Loads the module from its place relative to the program's own folder, the
-// same in the build tree and once installed. It stays loaded for the rest
-// of the run: outputs, and threads they left behind, run its code.
+// same in the build tree and once installed.
 ChimeModule LoadChimeModule();
+// Loads the module in that file. A module that does not answer with this
+// program's kChimeOutputInterface is unloaded again, none of its other code
+// called, and the error says so. A module in use stays loaded for the rest
+// of the run: outputs, and threads they left behind, run its code.
+ChimeModule LoadChimeModule(const std::filesystem::path& file);
 
 }  // namespace horlo

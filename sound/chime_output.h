@@ -21,9 +21,19 @@ public:
     virtual void Play() = 0;
 };
 
-// The module's one entry point. The samples' bytes outlive the output.
+// The module's entry point. The samples' bytes outlive the output.
 using CreateChimeOutput = ChimeOutput* (*)(const WaveSamples& samples);
 inline constexpr const char* kCreateChimeOutputSymbol = "horlo_create_chime_output";
 inline constexpr const char* kChimeModuleFile = "libhorlo-chime.so";
+
+// The version of what program and module share: ChimeOutput, WaveSamples
+// and the entry point. The module is loaded at the first countdown, so a
+// program started before a package upgrade meets the new module; it calls
+// into it only when the module answers with the version the program was
+// built with. Raise it with every change to any of the three.
+inline constexpr int kChimeOutputInterface = 1;
+// The module's answer; a plain C function, callable whatever else changed.
+using ChimeOutputInterfaceOf = int (*)();
+inline constexpr const char* kChimeOutputInterfaceSymbol = "horlo_chime_output_interface";
 
 }  // namespace horlo

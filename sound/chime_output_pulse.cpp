@@ -37,6 +37,15 @@ namespace {
 constexpr std::uint32_t kBufferMs = 100;
 // How long the server may take to accept the connection or a stream.
 constexpr pa_usec_t kAnswerTimeout = 3 * PA_USEC_PER_SEC;
+// A chime belongs to its alarm. One that the sound system could not take
+// this long after the alarm (the server slow to answer, the output
+// suspended) is dropped rather than heard later, out of the blue; so is one
+// whose output is suspended while it plays.
+constexpr pa_usec_t kStartWithin = PA_USEC_PER_SEC;
+// Taken, how much longer than the chime itself it may take to be heard out
+// (an output's own start-up and latency, a short stall) before the rest is
+// dropped for the same reason.
+constexpr pa_usec_t kEndSlack = 2 * PA_USEC_PER_SEC;
 // The exit's bound; past it, the thread is left to end on its own.
 constexpr auto kExitWait = std::chrono::milliseconds(80);
 
@@ -53,6 +62,7 @@ struct Requests final {
     pa_mainloop* loop = nullptr;  // nullptr once the thread has freed it
     bool connect = false;
     bool play = false;
+    pa_usec_t playAskedAt = 0;  // on pa_rtclock_now's clock
     bool finished = false;
     std::atomic<bool> quit{false};
 
@@ -69,6 +79,10 @@ struct Requests final {
     }
 };
 
+// What the chime's deadline guards: that the sound system takes it in time,
+// or that it is heard out once taken.
+enum class Deadline { Start, End };
+
 // The server side of the output, owned by the output's thread.
 class Session final {
 public:
@@ -78,6 +92,7 @@ public:
         format_.format = samples.format == SampleFormat::Unsigned8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
         format_.channels = static_cast<std::uint8_t>(samples.channels);
         format_.rate = samples.rate;
+        length_ = pa_bytes_to_usec(samples.size, &format_);
     }
     ~Session() { Disconnect(); }
     Session(const Session&) = delete;
@@ -100,14 +115,17 @@ public:
         StartTimer("the sound server did not answer within 3 s");
     }
 
-    void Play()
+    // askedAt: when the alarm asked for the chime, on pa_rtclock_now's clock.
+    void Play(pa_usec_t askedAt)
     {
         DropStream();
         playWanted_ = true;
+        Connect();
+        if (!context_)
+            return;  // it failed at once, and said so
+        ArmChimeDeadline(askedAt + kStartWithin, Deadline::Start);
         if (ready_)
             StartStream();
-        else
-            Connect();
     }
 
     // Only what does not wait on the server: the socket is simply closed.
@@ -134,8 +152,12 @@ private:
             return;
         }
         written_ = 0;
+        firstRequest_ = 0;
+        started_ = false;
         pa_stream_set_state_callback(stream_, &Session::OnStreamState, this);
         pa_stream_set_write_callback(stream_, &Session::OnWritable, this);
+        pa_stream_set_started_callback(stream_, &Session::OnStarted, this);
+        pa_stream_set_suspended_callback(stream_, &Session::OnSuspended, this);
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t{kBufferMs} * 1000, &format_));
@@ -151,10 +173,13 @@ private:
 
     void DropStream()
     {
+        StopChimeDeadline();
         if (!stream_)
             return;
         pa_stream_set_state_callback(stream_, nullptr, nullptr);
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_set_started_callback(stream_, nullptr, nullptr);
+        pa_stream_set_suspended_callback(stream_, nullptr, nullptr);
         // Deleting the stream on the server cuts off what it still holds.
         if (pa_stream_get_state(stream_) == PA_STREAM_READY || pa_stream_get_state(stream_) == PA_STREAM_CREATING)
             pa_stream_disconnect(stream_);
@@ -170,11 +195,79 @@ private:
     {
         Disconnect();
         playWanted_ = false;
+        Report(why);
+    }
+
+    void Report(const std::string& why)
+    {
         if (!reported_) {
             reported_ = true;
             std::fprintf(stderr, "horlo: no sound: %s\n", why.c_str());
         }
     }
+
+    // The chime's own deadline, apart from the server's time to answer:
+    // made on the connection's clock, it outlives the connection.
+    void ArmChimeDeadline(pa_usec_t at, Deadline kind)
+    {
+        StopChimeDeadline();
+        deadline_ = kind;
+        chimeDeadline_ = pa_context_rttime_new(context_, at, &Session::OnChimeLate, this);
+    }
+
+    void StopChimeDeadline()
+    {
+        if (chimeDeadline_)
+            api_->time_free(chimeDeadline_);
+        chimeDeadline_ = nullptr;
+    }
+
+    // On its way: the stream is open on an output that is not suspended,
+    // though the output may not have started it yet.
+    bool Taken() const
+    {
+        return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY && pa_stream_is_suspended(stream_) == 0;
+    }
+
+    // Playing: from now on the chime has its length and some slack left.
+    void MarkStarted()
+    {
+        if (started_)
+            return;
+        started_ = true;
+        if (context_)
+            ArmChimeDeadline(pa_rtclock_now() + length_ + kEndSlack, Deadline::End);
+    }
+
+    // What the server still holds of the chime goes with its stream; the
+    // connection stays for the next alarm.
+    void DropChime(const char* why)
+    {
+        DropStream();
+        playWanted_ = false;
+        Report(why);
+    }
+
+    static void OnChimeLate(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+    {
+        auto* session = static_cast<Session*>(self);
+        session->api_->time_free(session->chimeDeadline_);
+        session->chimeDeadline_ = nullptr;
+        if (session->deadline_ == Deadline::End)
+            session->DropChime("the sound output stalled during the chime");
+        else if (session->Taken())
+            session->ArmChimeDeadline(pa_rtclock_now() + session->length_ + kEndSlack, Deadline::End);
+        else
+            session->DropChime("the chime could not start within 1 s of its alarm");
+    }
+
+    static void OnSuspended(pa_stream* stream, void* self)
+    {
+        if (pa_stream_is_suspended(stream) == 1)
+            static_cast<Session*>(self)->DropChime("the sound output was suspended during the chime");
+    }
+
+    static void OnStarted(pa_stream*, void* self) { static_cast<Session*>(self)->MarkStarted(); }
 
     void StartTimer(const char* why)
     {
@@ -242,6 +335,12 @@ private:
         auto* session = static_cast<Session*>(self);
         if (session->requests_->quit)
             return;  // the samples may be gone with the player
+        // The server asks for more than its first fill only as it plays: as
+        // good a sign as the started notice, which not every server sends.
+        if (session->firstRequest_ == 0)
+            session->firstRequest_ = room;
+        else if (room > 0)
+            session->MarkStarted();
         const std::size_t left = session->samples_.size - session->written_;
         const std::size_t now = std::min(room, left);
         if (now > 0) {
@@ -274,8 +373,13 @@ private:
     bool reported_ = false;
     pa_stream* stream_ = nullptr;
     std::size_t written_ = 0;
+    std::size_t firstRequest_ = 0;
+    bool started_ = false;
+    pa_usec_t length_ = 0;  // of the chime
     pa_time_event* timer_ = nullptr;
     std::string timeoutReason_;
+    pa_time_event* chimeDeadline_ = nullptr;
+    Deadline deadline_ = Deadline::Start;
 };
 
 // The main loop's wait: a request that came after the loop cleared its
@@ -298,15 +402,17 @@ void Run(WaveSamples samples, const std::shared_ptr<Requests>& requests)
         for (;;) {
             bool connect = false;
             bool play = false;
+            pa_usec_t playAskedAt = 0;
             {
                 std::lock_guard lock(requests->mutex);
                 std::swap(connect, requests->connect);
                 std::swap(play, requests->play);
+                playAskedAt = requests->playAskedAt;
             }
             if (requests->quit)
                 break;
             if (play)
-                session.Play();
+                session.Play(playAskedAt);
             else if (connect)
                 session.Connect();
             if (pa_mainloop_iterate(loop, 1, nullptr) < 0)
@@ -343,16 +449,22 @@ public:
         }
     }
 
-    void Connect() override { Ask(&Requests::connect); }
-    void Play() override { Ask(&Requests::play); }
-
-private:
-    void Ask(bool Requests::*what)
+    void Connect() override
     {
         std::lock_guard lock(requests_->mutex);
-        (*requests_).*what = true;
+        requests_->connect = true;
         requests_->Wake();
     }
+
+    void Play() override
+    {
+        std::lock_guard lock(requests_->mutex);
+        requests_->play = true;
+        requests_->playAskedAt = pa_rtclock_now();
+        requests_->Wake();
+    }
+
+private:
 
     std::shared_ptr<Requests> requests_;
     std::thread thread_;
@@ -360,6 +472,16 @@ private:
 
 }  // namespace
 }  // namespace horlo
+
+// A test builds the module as another release would, with another number.
+#ifndef HORLO_CHIME_OUTPUT_INTERFACE
+#define HORLO_CHIME_OUTPUT_INTERFACE (horlo::kChimeOutputInterface)
+#endif
+
+extern "C" __attribute__((visibility("default"))) int horlo_chime_output_interface()
+{
+    return HORLO_CHIME_OUTPUT_INTERFACE;
+}
 
 extern "C" __attribute__((visibility("default"))) horlo::ChimeOutput* horlo_create_chime_output(
     const horlo::WaveSamples& samples)

@@ -9,7 +9,10 @@ namespace {
 
 constexpr std::uint32_t kMaxRate = 384000;
 
-std::uint32_t Little32(const unsigned char* at) { return at[0] | at[1] << 8 | at[2] << 16 | std::uint32_t{at[3]} << 24; }
+std::uint32_t Little32(const unsigned char* at)
+{
+    return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
+}
 std::uint16_t Little16(const unsigned char* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
 }  // namespace

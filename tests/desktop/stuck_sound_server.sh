@@ -57,8 +57,11 @@ closed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 note "ended ${closed_ms} ms after Alt+F4"
 kill -0 "$pid" 2>/dev/null && fail "still running ${closed_ms} ms after Alt+F4"
 [ "$closed_ms" -le 1000 ] || fail "took ${closed_ms} ms to end after Alt+F4"
-wait "$pid" 2>/dev/null || true
+# A sound thread left behind at the exit is no fault: the status is 0,
+# under the sanitizers too, whose leak check runs at exit.
+set +e; wait "$pid"; status=$?; set -e
 HORLO_PID=""
+[ "$status" -eq 0 ] || fail "exit status $status after Alt+F4 with the server stopped"
 
 # Auto quit, with the server still stopped.
 start_horlo

@@ -185,22 +185,6 @@ private slots:
         QVERIFY(!c.Command1->isDefault());
     }
 
-    // The entry has no length limit: a long paste arrives whole and is
-    // read like any other text.
-    void aVeryLongEntryIsKeptWhole()
-    {
-        test::TestForm t;
-        EntryBox* entry = t.controls.Text1;
-        test::BoxWatcher boxes;
-        const QString longText = QStringLiteral("0.001") + QString(100'000, QLatin1Char('7'));
-        entry->clear();
-        entry->insert(longText);  // as a paste does
-        QCOMPARE(entry->text().size(), longText.size());
-        QTest::keyClick(entry, Qt::Key_Return);
-        QCOMPARE(boxes.seen.size(), size_t{0});
-        QVERIFY(t.IsOn(Ticker::Countdown));
-    }
-
     void doubleClickEmptiesTheEntryAndOkThenRejects()
     {
         test::TestForm t;

@@ -22,7 +22,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path)
 std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes)
 {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
+    for (auto i = static_cast<std::size_t>(bytes); i-- > 0;)
         v = (v << 8) | b[at + i];
     return v;
 }

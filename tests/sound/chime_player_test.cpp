@@ -15,9 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "sound/chime_module.h"
+#include "sound/chime_output.h"
 #include "sound/chime_player.h"
 
 using namespace horlo;
@@ -51,6 +53,19 @@ milliseconds TimeOf(const auto& call)
     return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
 }
 
+// The sound server the players of the test use from now on. Set while no
+// player of the test is running, so no other thread reads the environment.
+void UseSoundServer(const std::string& address)
+{
+    setenv("PULSE_SERVER", address.c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
+}
+
+// pactl's exit status, run on the server the test uses.
+int Pactl(const std::string& arguments)
+{
+    return std::system(("pactl " + arguments + " >/dev/null 2>&1").c_str());  // NOLINT(concurrency-mt-unsafe)
+}
+
 int CountOf(const std::string& text, const std::string& part)
 {
     int count = 0;
@@ -74,7 +89,7 @@ public:
         path.copy(address.sun_path, sizeof address.sun_path - 1);
         if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(socket_, 16) != 0)
             ADD_FAILURE() << "cannot listen on " << path;
-        setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+        UseSoundServer("unix:" + path);
     }
     ~SilentServer()
     {
@@ -98,22 +113,24 @@ public:
         const std::string socket = folder_ + "/native";
         pid_ = fork();
         if (pid_ == 0) {
+            // NOLINTBEGIN(concurrency-mt-unsafe): the child, about to exec, has one thread.
             setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
             setenv("HOME", folder_.c_str(), 1);
             // Not on the desktop's message bus, where the desktop's own
             // server holds the name this one would take.
             unsetenv("DBUS_SESSION_BUS_ADDRESS");
             unsetenv("DISPLAY");
+            // NOLINTEND(concurrency-mt-unsafe)
             const std::string listen = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
             execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                    "--disable-shm=yes", ("--load=" + listen).c_str(), "--load=module-null-sink", "--log-target=stderr",
                    "--log-level=0", nullptr);
             _exit(127);
         }
-        setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+        UseSoundServer("unix:" + socket);
         for (int i = 0; i < 100 && !running_; ++i) {
             usleep(50 * 1000);
-            running_ = std::system("pactl info >/dev/null 2>&1") == 0;
+            running_ = Pactl("info") == 0;
         }
     }
     ~PrivateServer()
@@ -137,6 +154,9 @@ public:
     }
     void Stop() { kill(pid_, SIGSTOP); }
     void Resume() { kill(pid_, SIGCONT); }
+    // Its one sink's output held back, as a suspended device or one taken
+    // by another program holds it, or let go again.
+    bool Suspend(bool suspended) const { return Pactl(std::string("suspend-sink null ") + (suspended ? "1" : "0")) == 0; }
 
 private:
     std::string folder_;
@@ -150,6 +170,36 @@ TEST(ChimeModule, LoadsFromTheBuildTree)
     EXPECT_NE(module.create, nullptr) << module.error;
     EXPECT_EQ(module.error, "");
 }
+
+// What the program finds where its module should be, after a package
+// upgrade or worse: only its own interface is used; anything else is
+// refused with a reason, and none of its code beyond the version is called.
+struct FoundModule {
+    const char* name;
+    std::string file;
+    std::string said;  // part of the reason
+};
+void PrintTo(const FoundModule& row, std::ostream* out) { *out << row.name; }
+
+class ModuleFound : public testing::TestWithParam<FoundModule> {};
+
+TEST_P(ModuleFound, IsRefusedWithItsReason)
+{
+    const ChimeModule module = LoadChimeModule(GetParam().file);
+    EXPECT_EQ(module.create, nullptr);
+    EXPECT_NE(module.error.find(GetParam().said), std::string::npos) << module.error;
+    EXPECT_EQ(module.error.find('\n'), std::string::npos) << "one line: " << module.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChimeModule, ModuleFound,
+    testing::Values(
+        FoundModule{"AnotherInterface", HORLO_OTHER_INTERFACE_MODULE,
+                    "is from another version of Horlo: its interface is " + std::to_string(kChimeOutputInterface + 1)
+                        + ", this program's " + std::to_string(kChimeOutputInterface)},
+        // As a module from before interfaces had numbers would be.
+        FoundModule{"NoInterfaceNumber", "libm.so.6", "is from another version of Horlo: it has no "},
+        FoundModule{"NoFile", "/nonexistent/horlo/libhorlo-chime.so", "cannot open shared object file"}));
 
 TEST(ChimePlayer, NeverWaitsOnAServerThatDoesNotAnswer)
 {
@@ -223,9 +273,67 @@ TEST(ChimePlayer, ANewPlaybackCutsTheOneRunningAndAPlaybackEndsByItself)
     EXPECT_EQ(server.Streams(), 0);
 }
 
+// A chime belongs to its alarm: held back by an output that does not play
+// (suspended at the alarm, or in the middle of the chime), it is dropped,
+// never heard out of the blue when the output plays again; the next alarm
+// sounds as ever.
+struct HeldBack {
+    const char* name;
+    int suspendAfterMs;  // after the alarm; 0: before it
+    int droppedByMs;     // after the alarm, with room for a loaded machine
+    const char* said;
+};
+void PrintTo(const HeldBack& row, std::ostream* out) { *out << row.name; }
+
+class ChimeHeldBack : public testing::TestWithParam<HeldBack> {};
+
+TEST_P(ChimeHeldBack, IsDroppedNotHeardLater)
+{
+    const HeldBack& row = GetParam();
+    PrivateServer server;
+    if (!server.Running())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    testing::internal::CaptureStderr();
+    {
+        ChimePlayer player(Chime().data(), Chime().size());
+        player.Prepare();
+        usleep(300 * 1000);  // connected, as at an alarm
+        if (row.suspendAfterMs == 0) {
+            ASSERT_TRUE(server.Suspend(true));
+        }
+        const Clock::time_point alarm = Clock::now();
+        player.Play();
+        if (row.suspendAfterMs > 0) {
+            usleep(static_cast<useconds_t>(row.suspendAfterMs) * 1000);
+            ASSERT_EQ(server.Streams(), 1);  // on its way
+            ASSERT_TRUE(server.Suspend(true));
+        }
+        while (server.Streams() > 0 && Clock::now() < alarm + milliseconds(row.droppedByMs))
+            usleep(50 * 1000);
+        EXPECT_EQ(server.Streams(), 0) << "still held back " << row.droppedByMs << " ms after the alarm";
+        ASSERT_TRUE(server.Suspend(false));
+        usleep(800 * 1000);
+        EXPECT_EQ(server.Streams(), 0) << "played after the output came back";
+
+        player.Play();
+        usleep(400 * 1000);
+        EXPECT_EQ(server.Streams(), 1) << "the next alarm is silent";
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, std::string("horlo: no sound: ") + row.said + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChimePlayer, ChimeHeldBack,
+    testing::Values(
+        // Dropped 1 s after the alarm.
+        HeldBack{"OutputSuspendedAtTheAlarm", 0, 2500, "the chime could not start within 1 s of its alarm"},
+        // Dropped when the output is suspended.
+        HeldBack{"OutputSuspendedDuringTheChime", 500, 2000, "the sound output was suspended during the chime"}));
+
 TEST(ChimePlayer, WithoutAServerSaysSoOnceAndGoesOn)
 {
-    setenv("PULSE_SERVER", "unix:/nonexistent/horlo/socket", 1);
+    UseSoundServer("unix:/nonexistent/horlo/socket");
     testing::internal::CaptureStderr();
     {
         ChimePlayer player(Chime().data(), Chime().size());

@@ -25,9 +25,9 @@ std::string Chunk(const std::string& id, const std::string& body)
     return id + Little(static_cast<std::uint32_t>(body.size()), 4) + body + std::string(body.size() % 2, '\0');
 }
 
-std::string Format(int channels, int bits, int tag = 1, std::uint32_t rate = 22050)
+std::string Format(std::uint32_t channels, std::uint32_t bits, std::uint32_t tag = 1, std::uint32_t rate = 22050)
 {
-    const int frame = channels * bits / 8;
+    const std::uint32_t frame = channels * bits / 8;
     return Chunk("fmt ", Little(tag, 2) + Little(channels, 2) + Little(rate, 4) + Little(rate * frame, 4)
                              + Little(frame, 2) + Little(bits, 2));
 }

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The session bus, where there is one, and none started for the program.
+// Without one, libdbus launches a bus of its own for whatever asks for it
+// first (Qt's accessibility bridge does at start-up), bound to the X
+// display: that daemon, and the accessibility services it starts in turn,
+// outlive the program until the X server ends.
+
+namespace horlo {
+
+// Called before anything asks for the bus. Where the environment names no
+// session bus and the user's runtime folder holds none (the socket of the
+// per-user bus, which libdbus finds by itself), the bus address becomes
+// one that fails at once: nothing is launched, and what wants the bus
+// (accessibility, notifications) does without it. A bus that exists is
+// used as ever.
+void UseOnlyAnExistingSessionBus();
+
+}  // namespace horlo

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A chime belongs to its alarm: with the sound output suspended at the
+# alarm, the alarm comes on time without it, the chime is dropped (one line
+# on standard error says so), and nothing plays when the output comes back.
+# The next alarm is heard whole.
+source "$(dirname "$0")/lib.sh"
+command -v parecord >/dev/null && pactl info >/dev/null 2>&1 || { echo "no PulseAudio server"; exit 77; }
+sink=$(pactl get-default-sink)
+on_exit "pactl suspend-sink '$sink' 0"
+
+# The loudest sample of a recording, 0 to 1.
+loudest() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'; }
+# The recording's length above 0.5 % of full scale, in seconds.
+heard() {
+  sox "$1" -n silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse stat 2>&1 \
+    | awk '/Length \(seconds\)/ { print $3 }'
+}
+recorder=""
+record() {
+  parecord --device="$sink.monitor" --latency-msec=20 --file-format=wav "$ARTIFACTS/$1" &
+  recorder=$!
+  sleep 0.5
+}
+stop_recording() { kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true; }
+
+said=$(mktemp /tmp/horlo-stale.XXXXXX)
+on_exit "rm -f '$said'"
+start_horlo 2> "$said"
+
+pactl suspend-sink "$sink" 1
+note "output suspended"
+elapsed_ms=$(ms_until_time_up 0.0003 Return)   # 1.08 s
+note "Time Up! after ${elapsed_ms} ms"
+[ "$elapsed_ms" -le 3000 ] || fail "the alarm waited for the suspended output: ${elapsed_ms} ms"
+sleep 2.5   # past the chime's second
+record stale-chime.wav
+pactl suspend-sink "$sink" 0
+note "output back"
+sleep 3
+stop_recording
+level=$(loudest "$ARTIFACTS/stale-chime.wav")
+note "loudest sample after the output came back: ${level:-none}"
+awk -v l="${level:-1}" 'BEGIN { exit !(l < 0.01) }' || fail "a chime from the past played when the output came back"
+
+wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
+xdotool key Return
+wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
+
+record next-chime.wav
+retype 0.0003
+xdotool key Return
+wait_for 10 time_up_box || fail "no Time Up! box at the next alarm"
+sleep 3
+stop_recording
+length=$(heard "$ARTIFACTS/next-chime.wav")
+note "next alarm: ${length:-nothing} s heard"
+awk -v d="${length:-0}" 'BEGIN { exit !(d > 1.27 && d < 1.36) }' || fail "the next alarm's chime was not heard whole"
+
+cat "$said"
+[ "$(grep -c '^horlo: ' "$said")" -eq 1 ] || fail "wanted the program to say one line on standard error"
+grep -q '^horlo: no sound: the chime could not start within 1 s of its alarm$' "$said" \
+  || fail "standard error does not say why the chime was dropped"
+echo "PASS"
