@@ -237,6 +237,9 @@ EXIT_WAIT_SECONDS=5
 # How soon the window answers after a megabyte's paste from another program.
 MEGABYTE_PASTE_ANSWER_MS=100
 MIDDLE_BUTTON_PASTES=1
+# The exit statuses taken as clean when the program ends with its sound
+# thread stuck in a sound server that stopped answering.
+STATUSES_OF_AN_EXIT_WITH_STUCK_SOUND="0"
 if [ -n "${HORLO_FRONT_END:-}" ]; then
   source "$HORLO_FRONT_END"
 fi

@@ -61,7 +61,8 @@ kill -0 "$pid" 2>/dev/null && fail "still running ${closed_ms} ms after Alt+F4"
 # under the sanitizers too, whose leak check runs at exit.
 set +e; wait "$pid"; status=$?; set -e
 HORLO_PID=""
-[ "$status" -eq 0 ] || fail "exit status $status after Alt+F4 with the server stopped"
+[[ " $STATUSES_OF_AN_EXIT_WITH_STUCK_SOUND " == *" $status "* ]] || fail "exit status $status after Alt+F4 with the server stopped"
+[ "$status" -eq 0 ] || note "exit status $status: the front end's, after the program ended itself"
 
 # Auto quit, with the server still stopped.
 start_horlo

@@ -22,10 +22,23 @@ start_horlo() {
 set_resolution() {
   [ -n "${RESOLUTION_RESET:-}" ] || {
     RESOLUTION_RESET=1
-    on_exit '"$HORLO_WINE_RUN" reg delete "HKCU\Control Panel\Desktop" /v LogPixels /f >/dev/null 2>&1; CLIENT_SIZE="212 192"'
+    # Always the build tree's own prefix, even when a scenario ends while
+    # it was using another: the scenarios after it expect 96.
+    on_exit 'env -u HORLO_WINEPREFIX "$HORLO_WINE_RUN" reg delete "HKCU\Control Panel\Desktop" /v LogPixels /f >/dev/null 2>&1; CLIENT_SIZE="212 192"'
   }
-  "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  set_logpixels "$1"
   CLIENT_SIZE="$((212 * $1 / 96)) $((192 * $1 / 96))"
+}
+# A Wine server whose last program was just killed may still be ending and
+# drop a new client ("recvmsg: Connection reset by peer"): tried again once
+# it has had time to go.
+set_logpixels() {
+  local try
+  for try in 1 2 3; do
+    "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null && return 0
+    sleep 2
+  done
+  fail "could not set the resolution $1 in ${HORLO_WINEPREFIX:-the prefix}"
 }
 # Without Debian's fonts for Wine: a prefix of the build tree's that was
 # made without them, with its own resolution setting.
@@ -35,7 +48,7 @@ start_without_wine_fonts() {
   dpi=$((${dpi:-96}))
   export HORLO_WINEPREFIX="$HORLO_BUILD_DIR/wine-prefix-without-fonts"
   HORLO_WINE_FONTS=none "$HORLO_BUILD_DIR/make-prefix" >/dev/null 2>&1 || fail "could not make $HORLO_WINEPREFIX"
-  "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+  set_logpixels "$dpi"
   start_horlo
   unset HORLO_WINEPREFIX
 }
@@ -129,6 +142,11 @@ ALARM_WITHOUT_SOUND_SERVER=0
 # behind it (on Horlo's sound thread, so the alarms still come on time):
 # no chime plays in that process again, even once the server is back.
 CHIME_AFTER_SOUND_SERVER_RESTART=0
+# With that playback stuck, the Unix process that carries the program can
+# die of a segmentation fault in Wine's own code after horlo.exe has ended
+# itself with TerminateProcess; the shell then sees 139 (128 + SIGSEGV).
+# Any other status still fails.
+STATUSES_OF_AN_EXIT_WITH_STUCK_SOUND="0 139"
 # Wine's process ends later than a native one.
 EXIT_WAIT_SECONDS=8
 # horlo.exe has no toolkit of its own to take options for.
