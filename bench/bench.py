@@ -5,9 +5,10 @@
 Run through bench/run, which builds what is needed and provides the desktop
 (Xvfb, openbox, a PulseAudio null sink) and writes the tables into
 bench/RESULTS.md. BENCH_ONLY=windows measures the Windows rows alone
-(horlo.exe under Wine). Every figure is a median with its best and worst
-run over BENCH_RUNS runs (default 7), and the ratio of each Horlo run to
-the baseline run beside it.
+(horlo.exe under Wine), BENCH_ONLY=alarms the Linux alarm rows alone.
+Every figure is a median with its best and worst run over BENCH_RUNS runs
+(default 7), and the ratio of each Horlo run to the baseline run beside
+it.
 """
 
 import os
@@ -395,7 +396,7 @@ def in_process(table):
     table.add("sound: length heard, where anything was", "s", [x for x in series["sound_heard_horlo"] if x > 0],
               [x for x in series["sound_heard_plain"] if x > 0], "all of it (1.30 s above 0.5 %)", ratios=[])
     whole = lambda v: f"{sum(1 for x in v if x >= 1.27)} of {len(v)}"
-    table.rows.append(("sound: alarms heard whole", "count", whole(series["sound_heard_horlo"]),
+    table.rows.append(("sound: alarms heard whole", "count", whole(series["sound_heard_horlo"]), "—",
                        whole(series["sound_heard_plain"]), "—", "every one"))
 
 
@@ -437,12 +438,15 @@ def windows_rows(table):
 
 def main():
     linux, windows = Table(), Table()
-    if os.environ.get("BENCH_ONLY") != "windows":
+    only = os.environ.get("BENCH_ONLY", "")
+    if only == "alarms":
+        alarms(linux)
+    elif only != "windows":
         startup_and_memory(linux)
         in_process(linux)
         alarms(linux)
         idle_cost(linux)
-    if WINDOWS_BIN:
+    if WINDOWS_BIN and only != "alarms":
         windows_rows(windows)
     print(f"Runs: {RUNS}; each idle state over {IDLE_SECONDS} s; clock line over {CLOCK_SECONDS} s; "
           f"alarm after {ALARM_SECONDS:.0f} s; machine: {os.cpu_count()} cores.\n")

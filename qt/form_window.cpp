@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "countdown/local_clock.h"
 #include "resources/embedded.h"
@@ -336,17 +337,30 @@ void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::stri
     RunMessageBox(*box, [this](QWidget& shown) { native_->Activate(shown.winId()); });
 }
 
-void QtFormWindow::Announce(std::string_view title, std::string_view text)
+DesktopNotifier& QtFormWindow::Notifier()
 {
     if (!notifier_)
         notifier_ = std::make_unique<DesktopNotifier>(QString::fromUtf8(kWindowCaption),
                                                       QImage(QString::fromUtf8(embedded::kIcon64), "PNG"),
                                                       QGuiApplication::desktopFileName());
-    notifier_->Show(Text(title), Text(text));
+    return *notifier_;
+}
+
+void QtFormWindow::Announce(std::string_view title, std::string_view text)
+{
+    // Handed over at the next turn of the event loop, the box's first, when
+    // the box's map request is already out: the notification's work would
+    // otherwise hold the box back on a busy machine.
+    pendingAnnouncement_ = Announcement{Text(title), Text(text)};
+    QTimer::singleShot(0, this, [this] {
+        if (const std::optional<Announcement> pending = std::exchange(pendingAnnouncement_, std::nullopt))
+            Notifier().Show(pending->summary, pending->body);
+    });
 }
 
 void QtFormWindow::WithdrawAnnouncement()
 {
+    pendingAnnouncement_.reset();
     if (notifier_)
         notifier_->Withdraw();
 }
@@ -358,6 +372,8 @@ void QtFormWindow::PrepareMessageBox(std::string_view text, BoxIcon icon, std::s
     QTimer::singleShot(0, this, [this] {
         if (readyBox_ && !readyBox_->box)
             readyBox_->box = BuildMessageBox(this, readyBox_->icon, readyBox_->title, readyBox_->text);
+        // The announcement that comes with the alarm's box, made ready too.
+        Notifier();
     });
 }
 

@@ -107,6 +107,8 @@ private:
     std::int64_t BootClockMs() override { return bootClock_(); }
     std::int64_t WallClockMs() override;
 
+    DesktopNotifier& Notifier();
+
     FormControls controls_{};
     QTimer wake_;
     TimeSource timeSource_;
@@ -114,7 +116,13 @@ private:
     std::function<void()> quit_;
     std::unique_ptr<NativeWindow> native_;
     std::unique_ptr<ChimePlayer> chime_;
-    std::unique_ptr<DesktopNotifier> notifier_;  // made at the first announcement
+    std::unique_ptr<DesktopNotifier> notifier_;  // made with the first box held ready
+    // An announcement not yet handed to the notifier.
+    struct Announcement {
+        QString summary;
+        QString body;
+    };
+    std::optional<Announcement> pendingAnnouncement_;
     std::unique_ptr<CaretRest> caretRest_;
     // The box held ready: what it shows, and the box once built.
     struct ReadyBox {
