@@ -104,7 +104,15 @@ bool SoundThreadStarted() { return soundThreadStarted; }
 void Chime::Run(const std::shared_ptr<Shared>& shared)
 {
     using PlayFunction = BOOL(WINAPI*)(LPCSTR, UINT);
-    const auto sndPlaySound = FindFunction<PlayFunction>(LoadSystemLibrary(L"winmm.dll"), "sndPlaySoundA");
+    using CountFunction = UINT(WINAPI*)(void);
+    const HMODULE winmm = LoadSystemLibrary(L"winmm.dll");
+    const auto sndPlaySound = FindFunction<PlayFunction>(winmm, "sndPlaySoundA");
+    // Asking for the outputs loads the sound driver and reaches the sound
+    // server now, at the countdown's start, rather than at the alarm, where
+    // that work would hold back the "Time Up!" box. A server that does not
+    // answer holds only this thread, as any call of it may.
+    if (const auto countOutputs = FindFunction<CountFunction>(winmm, "waveOutGetNumDevs"))
+        countOutputs();
     // When a chime that started in time would be over; past it, what still
     // plays started late.
     std::int64_t overAtMs = kNoRequest;

@@ -26,6 +26,9 @@ constexpr DWORD kFrameExStyle = 0;
 constexpr UINT kStartWithLength = WM_APP + 1;
 // The tickers' wake-up while a modal loop runs (WakeTimer).
 constexpr UINT_PTR kTickersTimer = 1;
+// The longest a chime waits for the box that follows it (PlayChime).
+constexpr UINT_PTR kChimeTimer = 2;
+constexpr UINT kChimeHoldMs = 50;
 // The window's icon is drawn at its natural size.
 constexpr int kIconSize = 32;
 // SetWindowPos's flags for a change of stacking alone.
@@ -170,10 +173,19 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_TIMER:
+        if (wParam == kChimeTimer) {
+            ReleaseChime();
+            return 0;
+        }
         if (wParam != kTickersTimer || !wake_)
             break;
         wake_->TimerMessageCame();
         form_.OnWake();
+        return 0;
+    case WM_ENTERIDLE:
+        // A box of ours is on screen with nothing left to do.
+        if (wParam == MSGF_DIALOGBOX)
+            ReleaseChime();
         return 0;
     case kStartWithLength:
         if (startLength_)
@@ -468,7 +480,24 @@ void Win32FormWindow::FlashWindow(NativeHandle window, bool invert)
 
 void Win32FormWindow::PrepareChime() { chime_.Prepare(); }
 
-void Win32FormWindow::PlayChime() { chime_.Play(); }
+void Win32FormWindow::PlayChime()
+{
+    // Under Wine, starting the sound output takes the processor for some
+    // 25 ms, which the "Time Up!" box that follows needs to come on screen:
+    // the chime starts once that box is idle (WM_ENTERIDLE), or after
+    // kChimeHoldMs when no box follows.
+    chimeHeld_ = true;
+    if (!SetTimer(window_, kChimeTimer, kChimeHoldMs, nullptr))
+        ReleaseChime();
+}
+
+void Win32FormWindow::ReleaseChime()
+{
+    if (!std::exchange(chimeHeld_, false))
+        return;
+    KillTimer(window_, kChimeTimer);
+    chime_.Play();
+}
 
 void Win32FormWindow::Quit() { EndProgram(0); }
 

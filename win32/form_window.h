@@ -59,6 +59,7 @@ private:
     void FlashWindow(NativeHandle window, bool invert) override;
     void PrepareChime() override;
     void PlayChime() override;
+    void ReleaseChime();
     void Quit() override;
     TimeOfDay Now() override;
 
@@ -92,6 +93,7 @@ private:
     Controls controls_;
     std::unique_ptr<WakeTimer> wake_;
     Chime chime_;
+    bool chimeHeld_ = false;  // asked for, held until the box is on screen
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HICON pictureIcon_ = nullptr;
