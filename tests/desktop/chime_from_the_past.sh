@@ -11,11 +11,6 @@ on_exit "pactl suspend-sink '$sink' 0"
 
 # The loudest sample of a recording, 0 to 1.
 loudest() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'; }
-# The recording's length above 0.5 % of full scale, in seconds.
-heard() {
-  sox "$1" -n silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse stat 2>&1 \
-    | awk '/Length \(seconds\)/ { print $3 }'
-}
 recorder=""
 record() {
   parecord --device="$sink.monitor" --latency-msec=20 --file-format=wav "$ARTIFACTS/$1" &
@@ -43,19 +38,16 @@ level=$(loudest "$ARTIFACTS/stale-chime.wav")
 note "loudest sample after the output came back: ${level:-none}"
 awk -v l="${level:-1}" 'BEGIN { exit !(l < 0.01) }' || fail "a chime from the past played when the output came back"
 
-wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-xdotool key Return
-wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
+close_time_up_box
 
-record next-chime.wav
-retype 0.0003
-xdotool key Return
-wait_for 10 time_up_box || fail "no Time Up! box at the next alarm"
-sleep 3
-stop_recording
-length=$(heard "$ARTIFACTS/next-chime.wav")
+next_alarm() {
+  retype 0.0003
+  xdotool key Return
+  wait_for 10 time_up_box || fail "no Time Up! box at the next alarm"
+}
+length=$(heard_during "$sink.monitor" "$ARTIFACTS/next-chime.wav" 3 next_alarm)
 note "next alarm: ${length:-nothing} s heard"
-awk -v d="${length:-0}" 'BEGIN { exit !(d > 1.27 && d < 1.36) }' || fail "the next alarm's chime was not heard whole"
+chime_whole "${length:-0}" || fail "the next alarm's chime was not heard whole"
 
 cat "$said"
 [ "$(grep -c '^horlo: ' "$said")" -eq 1 ] || fail "wanted the program to say one line on standard error"

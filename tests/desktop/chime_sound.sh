@@ -8,27 +8,17 @@ monitor="$(pactl get-default-sink).monitor"
 
 # Two alarms in one run: each must reach the server whole.
 start_horlo
-for round in 1 2; do
-  recording="$ARTIFACTS/chime-recording-$round.wav"
-  # A short latency, so what was heard is on disk when the recorder stops.
-  parecord --device="$monitor" --latency-msec=20 --file-format=wav "$recording" &
-  recorder=$!
-  sleep 0.5
+alarm() {
   retype 0.0003   # alarm at tick 2
   xdotool key Return
   wait_for 10 time_up_box || fail "no Time Up! box"
-  sleep 3
-  kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true
-  wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-  xdotool key Return
-  wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
-
-  # Trim the silence before and after; what is left is the chime as heard.
-  heard=$(sox "$recording" -n silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse stat 2>&1 \
-          | awk '/Length \(seconds\)/{print $3}')
+}
+for round in 1 2; do
+  heard=$(heard_during "$monitor" "$ARTIFACTS/chime-recording-$round.wav" 3 alarm)
+  close_time_up_box "alarm $round"
   note "alarm $round: non-silent part ${heard:-none} s"
   [ -n "$heard" ] || fail "nothing was heard at alarm $round"
-  awk -v d="$heard" 'BEGIN{exit !(d > 1.27 && d < 1.36)}' || fail "heard ${heard} s of the 1.35 s chime at alarm $round"
+  chime_whole "$heard" || fail "heard ${heard} s of the 1.35 s chime at alarm $round"
 done
 stop_horlo
 

@@ -37,9 +37,7 @@ screenshot time-up-box.png "$(time_up_box)"
 # The window blinks while the box is open.
 expect_blinking
 
-wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-xdotool key Return
-wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
+close_time_up_box
 expect_no_blinking
 state_has _NET_WM_STATE_ABOVE || fail "lost on top"
 echo "PASS"

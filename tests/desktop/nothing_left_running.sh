@@ -30,9 +30,7 @@ use_and_close() {
   tr '\0' '\n' < "/proc/$HORLO_PID/environ" | grep -qx "HORLO_RUN_MARK=$mark" || fail "the program does not carry the mark"
   elapsed_ms=$(ms_until_time_up 0.0003 Return)
   note "Time Up! after ${elapsed_ms} ms"
-  wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-  xdotool key Return
-  wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
+  close_time_up_box
   click_at 20 172     # Help!
   wait_for 5 box_named 'Help info' || fail "no help box"
   xdotool key Return

@@ -68,9 +68,7 @@ expect_reading() {
   xdotool key Return
   if [ "$expected" = alarm ]; then
     wait_for 10 time_up_box || fail "$name: no Time Up! box: the box kept more than it should"
-    wait_for 5 is_active "$(time_up_box)" || fail "$name: the Time Up! box has no focus"
-    xdotool key Return
-    wait_for 5 no_time_up_box || fail "$name: the Time Up! box did not close"
+    close_time_up_box "$name"
   else
     wait_for 5 box_named 'Error!' || fail "$name: no Error! box: the box kept other than it should"
     wait_for 5 is_active "$(box_named 'Error!')" || fail "$name: the Error! box has no focus"
@@ -85,6 +83,9 @@ for entry in "${rows[@]}"; do
   offer clipboard "$work/$name"
   [ "$name" = a-megabyte ] && rss_before=$(rss_kb)
   xdotool key --clearmodifiers ctrl+a
+  # The last row's click was at the same place: a click within the
+  # double-click time would be its double-click, which steps nothing.
+  sleep 0.6
   click_at 150 100 >/dev/null   # the bare background: the pointer waits there
   read -r -t 5 _ <&"${SPY[0]}" || fail "$name: no answer to the first click"
   sleep 0.6                     # so the next click makes no double-click

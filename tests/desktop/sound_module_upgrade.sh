@@ -29,9 +29,7 @@ for round in 1 2; do
   elapsed_ms=$(ms_until_time_up 0.0003 Return)   # 1.08 s
   note "alarm $round after ${elapsed_ms} ms"
   [ "$elapsed_ms" -le 3000 ] || fail "alarm $round came late: ${elapsed_ms} ms"
-  wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-  xdotool key Return
-  wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
+  close_time_up_box
   wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
 done
 

@@ -24,39 +24,19 @@ start_server() {
 kill_server() { [ -z "$server" ] || { kill -KILL "$server" 2>/dev/null; wait "$server" 2>/dev/null; server=""; } || true; }
 on_exit 'kill_server; rm -rf "$own"'
 
-# Prints how long the chime heard during COMMAND's alarm lasted, in seconds;
-# the recording is kept as restart-chime-NAME.wav.
-heard_during() {  # NAME COMMAND...
-  local recording="$ARTIFACTS/restart-chime-$1.wav" recorder
-  shift
-  parecord --device=restart_null.monitor --latency-msec=20 --file-format=wav "$recording" &
-  recorder=$!
-  sleep 0.5
-  "$@"
-  sleep 2.5
-  kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true
-  sox "$recording" -n silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse stat 2>&1 \
-    | awk '/Length \(seconds\)/{print $3}'
-}
 alarm() {
   local elapsed_ms
   elapsed_ms=$(ms_until_time_up 0.0003 Return)
   note "Time Up! after ${elapsed_ms} ms" >&2
   [ "$elapsed_ms" -le 3000 ] || fail "the alarm came ${elapsed_ms} ms after Enter"
 }
-close_box() {
-  wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-  xdotool key Return
-  wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
-}
-whole() { awk -v d="$1" 'BEGIN{exit !(d > 1.27 && d < 1.36)}'; }
 
 start_server
 start_horlo
-heard=$(heard_during first alarm)
+heard=$(heard_during restart_null.monitor "$ARTIFACTS/restart-chime-first.wav" 2.5 alarm)
 note "first chime: ${heard:-nothing} s"
-whole "${heard:-0}" || fail "the first chime was not heard whole: ${heard:-nothing} s"
-close_box
+chime_whole "${heard:-0}" || fail "the first chime was not heard whole: ${heard:-nothing} s"
+close_time_up_box
 
 # Killed while the next chime plays.
 retype 0.0003
@@ -65,21 +45,21 @@ wait_for 10 time_up_box || fail "no Time Up! box at the second alarm"
 sleep 0.3
 kill_server
 note "server killed during the chime"
-close_box
+close_time_up_box
 
 # No server: the alarm all the same, on time.
 alarm
-close_box
+close_time_up_box
 
 # The server is back: the next alarm comes on time and is heard whole
 # (where the front end's sound system lets it; see CHIME_AFTER_SOUND_SERVER_RESTART).
 start_server
-heard=$(heard_during restarted alarm)
+heard=$(heard_during restart_null.monitor "$ARTIFACTS/restart-chime-restarted.wav" 2.5 alarm)
 note "after the restart: ${heard:-nothing} s"
 if [ "$CHIME_AFTER_SOUND_SERVER_RESTART" = 1 ]; then
-  whole "${heard:-0}" || fail "the chime after the restart was not heard whole: ${heard:-nothing} s"
+  chime_whole "${heard:-0}" || fail "the chime after the restart was not heard whole: ${heard:-nothing} s"
 fi
-close_box
+close_time_up_box
 xdotool key alt+F4
 expect_clean_exit "$EXIT_WAIT_SECONDS" "after the window was closed"
 echo "PASS"

@@ -45,9 +45,7 @@ sleep 1.2
 after=$(clock_line stuck-server-clock-2.png)
 [ "$before" != "$after" ] || fail "the clock line stood still while the server was stopped"
 
-wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-xdotool key Return
-wait_for 5 no_time_up_box || fail "the second Time Up! box did not close"
+close_time_up_box "second alarm"
 wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
 pid=$HORLO_PID
 started=$(date +%s%N)

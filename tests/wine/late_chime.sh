@@ -9,24 +9,6 @@ command -v parecord >/dev/null && pactl info >/dev/null 2>&1 || { echo "no Pulse
 sink=$(pactl get-default-sink)
 on_exit 'pactl suspend-sink "$sink" 0'
 
-# Prints how long the chime heard while COMMAND runs lasted, in seconds.
-heard_during() {
-  local recording="$ARTIFACTS/late-chime-$1.wav" recorder
-  shift
-  parecord --device="$sink.monitor" --latency-msec=20 --file-format=wav "$recording" &
-  recorder=$!
-  sleep 0.5
-  "$@"
-  sleep 3
-  kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true
-  sox "$recording" -n silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse stat 2>&1 \
-    | awk '/Length \(seconds\)/{print $3}'
-}
-close_box() {
-  wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-  xdotool key Return
-  wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
-}
 suspended_alarm() {
   pactl suspend-sink "$sink" 1
   retype 0.0003
@@ -42,12 +24,12 @@ running_alarm() {
 }
 
 start_horlo
-heard=$(heard_during suspended suspended_alarm)
+heard=$(heard_during "$sink.monitor" "$ARTIFACTS/late-chime-suspended.wav" 3 suspended_alarm)
 note "after the output resumed: ${heard:-nothing} s"
 [ -z "$heard" ] || awk -v d="$heard" 'BEGIN{exit !(d < 0.05)}' || fail "a chime ${heard} s long played after its time"
-close_box
-heard=$(heard_during running running_alarm)
+close_time_up_box
+heard=$(heard_during "$sink.monitor" "$ARTIFACTS/late-chime-running.wav" 3 running_alarm)
 note "the next alarm: ${heard:-nothing} s"
-awk -v d="${heard:-0}" 'BEGIN{exit !(d > 1.27 && d < 1.36)}' || fail "the next chime was not heard whole: ${heard:-nothing} s"
-close_box
+chime_whole "${heard:-0}" || fail "the next chime was not heard whole: ${heard:-nothing} s"
+close_time_up_box
 echo "PASS"

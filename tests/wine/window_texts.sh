@@ -62,9 +62,7 @@ done
 wait_for 3 time_up_box || fail "no Time Up! box"
 text_matches Label3 "^Stop:  ($time_re)\$" || fail "stop line: '$(field Label3 text)'"
 near_now "${BASH_REMATCH[1]}" || fail "the stop line shows ${BASH_REMATCH[1]} at $(date +%T)"
-wait_for 5 is_active "$(time_up_box)" || fail "the Time Up! box has no focus"
-xdotool key Return
-wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
+close_time_up_box
 wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
 
 # The arrow keys move no focus: the buttons are separate, not a group. Tab
