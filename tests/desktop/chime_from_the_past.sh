@@ -11,13 +11,6 @@ on_exit "pactl suspend-sink '$sink' 0"
 
 # The loudest sample of a recording, 0 to 1.
 loudest() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'; }
-recorder=""
-record() {
-  parecord --device="$sink.monitor" --latency-msec=20 --file-format=wav "$ARTIFACTS/$1" &
-  recorder=$!
-  sleep 0.5
-}
-stop_recording() { kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true; }
 
 said=$(mktemp /tmp/horlo-stale.XXXXXX)
 on_exit "rm -f '$said'"
@@ -29,23 +22,15 @@ elapsed_ms=$(ms_until_time_up 0.0003 Return)   # 1.08 s
 note "Time Up! after ${elapsed_ms} ms"
 [ "$elapsed_ms" -le 3000 ] || fail "the alarm waited for the suspended output: ${elapsed_ms} ms"
 sleep 2.5   # past the chime's second
-record stale-chime.wav
-pactl suspend-sink "$sink" 0
-note "output back"
-sleep 3
-stop_recording
+resume_output() { pactl suspend-sink "$sink" 0; note "output back"; }
+record_during "$sink.monitor" "$ARTIFACTS/stale-chime.wav" 3 resume_output
 level=$(loudest "$ARTIFACTS/stale-chime.wav")
 note "loudest sample after the output came back: ${level:-none}"
 awk -v l="${level:-1}" 'BEGIN { exit !(l < 0.01) }' || fail "a chime from the past played when the output came back"
 
 close_time_up_box
 
-next_alarm() {
-  retype 0.0003
-  xdotool key Return
-  wait_for 10 time_up_box || fail "no Time Up! box at the next alarm"
-}
-length=$(heard_during "$sink.monitor" "$ARTIFACTS/next-chime.wav" 3 next_alarm)
+length=$(heard_during "$sink.monitor" "$ARTIFACTS/next-chime.wav" 3 count_down_to_time_up 0.0003 "next alarm")
 note "next alarm: ${length:-nothing} s heard"
 chime_whole "${length:-0}" || fail "the next alarm's chime was not heard whole"
 

@@ -8,13 +8,9 @@ monitor="$(pactl get-default-sink).monitor"
 
 # Two alarms in one run: each must reach the server whole.
 start_horlo
-alarm() {
-  retype 0.0003   # alarm at tick 2
-  xdotool key Return
-  wait_for 10 time_up_box || fail "no Time Up! box"
-}
 for round in 1 2; do
-  heard=$(heard_during "$monitor" "$ARTIFACTS/chime-recording-$round.wav" 3 alarm)
+  # 0.0003 h: the alarm at tick 2.
+  heard=$(heard_during "$monitor" "$ARTIFACTS/chime-recording-$round.wav" 3 count_down_to_time_up 0.0003 "alarm $round")
   close_time_up_box "alarm $round"
   note "alarm $round: non-silent part ${heard:-none} s"
   [ -n "$heard" ] || fail "nothing was heard at alarm $round"

@@ -98,6 +98,13 @@ time_up_box() { windows_named Horlo | grep -vx "$WID" | head -n1 | grep .; }
 box_named() { windows_named "$1" | head -n1 | grep .; }
 no_box_named() { ! box_named "$1"; }
 no_time_up_box() { ! time_up_box; }
+# Types LENGTH into the entry box, presses Enter and waits for "Time Up!";
+# CONTEXT names the alarm in a failure.
+count_down_to_time_up() {  # LENGTH [CONTEXT]
+  retype "$1"
+  xdotool key Return
+  wait_for 10 time_up_box || fail "${2:+$2: }no Time Up! box"
+}
 # Closes "Time Up!" with Enter, as a user does; CONTEXT names the alarm in a failure.
 close_time_up_box() {  # [CONTEXT]
   local what="${1:+$1: }the Time Up! box"
@@ -112,19 +119,25 @@ heard_seconds() {  # FILE
   sox "$1" -n silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse stat 2>&1 \
     | awk '/Length \(seconds\)/ { print $3 }'
 }
-# Records SOURCE into FILE while COMMAND runs and for TAIL seconds after,
-# then prints heard_seconds of the recording.
-heard_during() {  # SOURCE FILE TAIL COMMAND...
-  local source=$1 recording=$2 tail=$3 recorder
+# Records SOURCE into FILE while COMMAND runs and for TAIL seconds after.
+# COMMAND runs in a subshell, so that a failure in it stops the recorder
+# before the call fails with it.
+record_during() {  # SOURCE FILE TAIL COMMAND...
+  local source=$1 recording=$2 tail=$3 recorder status=0
   shift 3
   # A short latency, so what was heard is on disk when the recorder stops.
   parecord --device="$source" --latency-msec=20 --file-format=wav "$recording" &
   recorder=$!
   sleep 0.5
-  "$@"
-  sleep "$tail"
+  ( "$@" ) || status=$?
+  [ "$status" -ne 0 ] || sleep "$tail"
   kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true
-  heard_seconds "$recording"
+  return "$status"
+}
+# record_during, then prints heard_seconds of the recording.
+heard_during() {  # SOURCE FILE TAIL COMMAND...
+  record_during "$@" || return
+  heard_seconds "$2"
 }
 # Whether SECONDS heard is the whole 1.35 s chime.
 chime_whole() { awk -v d="$1" 'BEGIN { exit !(d > 1.27 && d < 1.36) }'; }

@@ -51,9 +51,7 @@ HORLO_BIN="$root/$program" start_horlo 2>"$work/stderr"
 prop WM_CLASS | grep -qi '"horlo"' || fail "WM_CLASS $(prop WM_CLASS) does not match StartupWMClass"
 # Only the first bytes: grep -q would close the pipe on a long answer.
 prop -len 16 _NET_WM_ICON | grep -q 'CARDINAL' || fail "no window icon"
-retype 0.0003
-xdotool key Return
-wait_for 10 time_up_box || fail "no Time Up! box"
+count_down_to_time_up 0.0003
 sleep 0.5
 if grep -q "no sound" "$work/stderr"; then
   pactl info >/dev/null 2>&1 && fail "the packaged program has no sound: $(cat "$work/stderr")"

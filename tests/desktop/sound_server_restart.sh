@@ -39,9 +39,7 @@ chime_whole "${heard:-0}" || fail "the first chime was not heard whole: ${heard:
 close_time_up_box
 
 # Killed while the next chime plays.
-retype 0.0003
-xdotool key Return
-wait_for 10 time_up_box || fail "no Time Up! box at the second alarm"
+count_down_to_time_up 0.0003 "second alarm"
 sleep 0.3
 kill_server
 note "server killed during the chime"

@@ -29,9 +29,7 @@ clock_line() {
 }
 
 start_horlo
-retype 0.0003
-xdotool key Return
-wait_for 10 time_up_box || fail "no Time Up! box at the first alarm"
+count_down_to_time_up 0.0003 "first alarm"
 kill -STOP "$server"   # the chime is playing
 note "server stopped during the chime"
 xdotool key Return

@@ -105,9 +105,7 @@ for setting in "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus" "XDG_RUNTIME_DIR=$
   wait_for 10 time_up_box || fail "no Time Up! box with $setting"
   close_time_up
   click_at 100 145
-  retype 0.0003
-  xdotool key Return
-  wait_for 10 time_up_box || fail "no second Time Up! box with $setting"
+  count_down_to_time_up 0.0003 "second alarm with $setting"
   close_time_up
   stop_horlo
   note "with $setting: $(cat "$work/stderr")"

@@ -68,9 +68,7 @@ opacity_is 50 || fail "$wm: a double-click stepped twice, to $(opacity)"
 # is cleared when it closes.
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
 click_at 100 145   # the entry box
-retype 0.0003
-xdotool key Return
-wait_for 10 time_up_box || fail "$wm: no Time Up! box"
+count_down_to_time_up 0.0003 "$wm"
 wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "$wm: no attention while Time Up! is open"
 attention=once
 if wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION && wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION; then

@@ -11,16 +11,9 @@ on_exit 'pactl suspend-sink "$sink" 0'
 
 suspended_alarm() {
   pactl suspend-sink "$sink" 1
-  retype 0.0003
-  xdotool key Return
-  wait_for 10 time_up_box || fail "no Time Up! box with the output suspended"
+  count_down_to_time_up 0.0003 "output suspended"
   sleep 4
   pactl suspend-sink "$sink" 0
-}
-running_alarm() {
-  retype 0.0003
-  xdotool key Return
-  wait_for 10 time_up_box || fail "no Time Up! box"
 }
 
 start_horlo
@@ -28,7 +21,7 @@ heard=$(heard_during "$sink.monitor" "$ARTIFACTS/late-chime-suspended.wav" 3 sus
 note "after the output resumed: ${heard:-nothing} s"
 [ -z "$heard" ] || awk -v d="$heard" 'BEGIN{exit !(d < 0.05)}' || fail "a chime ${heard} s long played after its time"
 close_time_up_box
-heard=$(heard_during "$sink.monitor" "$ARTIFACTS/late-chime-running.wav" 3 running_alarm)
+heard=$(heard_during "$sink.monitor" "$ARTIFACTS/late-chime-running.wav" 3 count_down_to_time_up 0.0003)
 note "the next alarm: ${heard:-nothing} s"
 chime_whole "${heard:-0}" || fail "the next chime was not heard whole: ${heard:-nothing} s"
 close_time_up_box

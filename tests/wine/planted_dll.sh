@@ -14,9 +14,7 @@ for name in "${planted[@]}"; do cp "$HORLO_PLANTED_DLL" "$downloads/$name"; done
 export HORLO_WINEDLLOVERRIDES="winmm,comctl32=n,b"
 
 HORLO_BIN=$downloads/horlo.exe start_horlo
-retype 0.0003
-xdotool key Return
-wait_for 10 time_up_box || fail "no Time Up! box"
+count_down_to_time_up 0.0003
 sleep 1.5   # the chime plays
 xdotool key Return
 wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
