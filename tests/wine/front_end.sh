@@ -17,6 +17,23 @@ start_horlo() {
   wait_for 10 is_active "$WID" || fail "the window was not activated"
 }
 
+# Every control's name, place (left, top, width, height), tick state,
+# focus and text, a tab-separated line each, as the reading helper
+# (tests/wine/read_controls.cpp) sees them from outside. A reading that
+# fails is taken again: Wine's own loader now and then dies in the
+# helper's exit (an ld.so assertion in _dl_fini) and leaves nothing.
+read_controls() {
+  : "${HORLO_READ_CONTROLS:?HORLO_READ_CONTROLS must name the reading helper}"
+  local reading
+  for _ in 1 2 3; do
+    if reading=$("$HORLO_WINE_RUN" "$HORLO_READ_CONTROLS" | tr -d '\r') && [ -n "$reading" ]; then
+      printf '%s\n' "$reading"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # The resolution is Wine's own setting, in the prefix's registry; the
 # client area follows it.
 set_resolution() {

@@ -6,7 +6,6 @@
 # Serif, another) among them, measured on screenshots. Wine takes the
 # resolution from its registry, set here for this test and reset after.
 source "$(dirname "$0")/../desktop/lib.sh"
-: "${HORLO_READ_CONTROLS:?HORLO_READ_CONTROLS must name the reading helper}"
 desktop_key='HKCU\Control Panel\Desktop'
 set_dpi() { "$HORLO_WINE_RUN" reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
 cleanup() {
@@ -20,8 +19,7 @@ on_exit cleanup
 # (a button's border).
 ink_height() {
   local file=$1 name=$2 inset=$3 left top width height ox oy
-  read -r left top width height < <("$HORLO_WINE_RUN" "$HORLO_READ_CONTROLS" | tr -d '\r' \
-    | awk -F'\t' -v n="$name" '$1 == n { print $2, $3, $4, $5 }')
+  read -r left top width height < <(read_controls | awk -F'\t' -v n="$name" '$1 == n { print $2, $3, $4, $5 }')
   read -r ox oy < <(client_origin)
   convert "$file" -crop "$((width - 2 * inset))x$((height - 2 * inset))+$((ox + left + inset))+$((oy + top + inset))" \
     +repage -fuzz 20% -bordercolor white -border 1 -trim -format '%h' info:

@@ -67,5 +67,8 @@ int main()
         std::printf("%s\t%ld\t%ld\t%ld\t%ld\t%s\t%d\t%s\n", row.name, place.left, place.top, place.right - place.left,
                     place.bottom - place.top, ticked, thread.hwndFocus == control ? 1 : 0, TextOf(control).c_str());
     }
+    // Out before the exit, which under Wine has been seen to die in its
+    // loader with the reading still buffered.
+    std::fflush(stdout);
     return 0;
 }

@@ -7,24 +7,11 @@
 # time left second by second and the stop line over a countdown; and the
 # arrow keys, which leave the focus where it is.
 source "$(dirname "$0")/../desktop/lib.sh"
-: "${HORLO_READ_CONTROLS:?HORLO_READ_CONTROLS must name the reading helper}"
-# Read again when a reading fails: Wine's own loader now and then dies in
-# the helper's exit (an ld.so assertion in _dl_fini) and leaves no reading.
-controls() {
-  local reading
-  for _ in 1 2 3; do
-    if reading=$("$HORLO_WINE_RUN" "$HORLO_READ_CONTROLS" | tr -d '\r') && [ -n "$reading" ]; then
-      printf '%s\n' "$reading"
-      return 0
-    fi
-  done
-  return 1
-}
 # One field of one control: text, place (LEFT TOP WIDTH HEIGHT), ticked, focused.
-field() { controls | awk -F'\t' -v name="$1" -v f="$2" '$1 == name { print f == "place" ? $2 " " $3 " " $4 " " $5 : $(f == "ticked" ? 6 : f == "focused" ? 7 : 8) }'; }
+field() { read_controls | awk -F'\t' -v name="$1" -v f="$2" '$1 == name { print f == "place" ? $2 " " $3 " " $4 " " $5 : $(f == "ticked" ? 6 : f == "focused" ? 7 : 8) }'; }
 text_is() { [ "$(field "$1" text)" = "$2" ]; }
 text_matches() { [[ "$(field "$1" text)" =~ $2 ]]; }
-focused() { controls | awk -F'\t' '$7 == 1 { print $1 }'; }
+focused() { read_controls | awk -F'\t' '$7 == 1 { print $1 }'; }
 # A time of day read from a line is within a second or two of now.
 near_now() {
   local shown=$1 now
