@@ -122,6 +122,12 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
         const DWORD woke = MsgWaitForMultipleObjectsEx(wake ? 1 : 0, wake ? &wake : nullptr, INFINITE, QS_ALLINPUT,
                                                        MWMO_INPUTAVAILABLE);
         if (wake && woke == WAIT_OBJECT_0) {
+            // A wait that returns at once sets the queue's wake mask now,
+            // before the tick paints. Under Wine the next wait would set it
+            // after sending the paint to the X server, while that server is
+            // busy with it: one request more at that moment, and one sleep
+            // more a second. On Windows it is one quick call.
+            MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
             form_.OnWake();
             continue;
         }
