@@ -208,8 +208,16 @@ int main(int argc, char** argv)
                 // frame around them a little later.
                 const auto* e = reinterpret_cast<xcb_create_notify_event_t*>(event);
                 const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-                if (!before.count(e->window))
+                if (!before.count(e->window)) {
                     xcb_change_window_attributes(c, e->window, XCB_CW_EVENT_MASK, &mask);
+                    // Its map may have come before the selection took hold.
+                    if (auto* state = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, e->window),
+                                                                      nullptr)) {
+                        if (state->map_state != XCB_MAP_STATE_UNMAPPED)
+                            window = e->window;
+                        free(state);
+                    }
+                }
                 xcb_flush(c);
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
