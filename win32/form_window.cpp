@@ -126,7 +126,7 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
             // before the tick paints. Under Wine the next wait would set it
             // after sending the paint to the X server, while that server is
             // busy with it: one request more at that moment, and one sleep
-            // more a second. On Windows it is one quick call.
+            // more each tick. On Windows it is one quick call.
             MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
             form_.OnWake();
             continue;
