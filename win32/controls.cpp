@@ -2,6 +2,7 @@
 #include "win32/controls.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -104,7 +105,7 @@ void Controls::Place(UINT dpi)
         // only where they begin.
         if (row.kind == ControlKind::Label) {
             fitted_[i] = {PixelsFromTwips(row.width, dpi), PixelsFromTwips(row.height, dpi)};
-            FitLabel(row.id);
+            FitLabel(row.id, Text(row.id));
         }
         InvalidateRect(child, nullptr, TRUE);
     }
@@ -135,9 +136,12 @@ void Controls::SetText(ControlId id, const std::wstring& text)
     HWND child = Handle(id);
     if (!child)
         return;
-    SetWindowTextW(child, text.c_str());
+    // A label is fitted before it takes its text: the static control paints
+    // a new text at once, so it is then painted once, at its new size,
+    // rather than once before the move and again after it.
     if (RowOf(id).kind == ControlKind::Label)
-        FitLabel(id);
+        FitLabel(id, text);
+    SetWindowTextW(child, text.c_str());
 }
 
 std::wstring Controls::Text(ControlId id) const
@@ -150,10 +154,9 @@ std::wstring Controls::Text(ControlId id) const
     return text;
 }
 
-void Controls::FitLabel(ControlId id)
+void Controls::FitLabel(ControlId id, const std::wstring& text)
 {
     HWND label = Handle(id);
-    const std::wstring text = Text(id);
     if (!measuring_)
         measuring_ = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(measuring_, fonts_[RowIndexOf(id)]);
@@ -164,16 +167,25 @@ void Controls::FitLabel(ControlId id)
     if (text.empty())
         fit.right = 0;
     SelectObject(measuring_, old);
-    // Grows or shrinks from the top-left corner; the window repaints what
-    // a shrinking label uncovers. A new text of the same size (the clock
-    // line each second) leaves the label where it is: the text's own
-    // change repaints it.
+    // A new text of the same size (the clock line each second) leaves the
+    // label where it is.
     SIZE& fitted = fitted_[RowIndexOf(id)];
     if (fitted.cx == fit.right && fitted.cy == fit.bottom)
         return;
-    fitted = {fit.right, fit.bottom};
-    SetWindowPos(label, nullptr, 0, 0, fit.right, fit.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(label, nullptr, TRUE);
+    const SIZE before = std::exchange(fitted, SIZE{fit.right, fit.bottom});
+    // Grows or shrinks from the top-left corner. The label's own paint,
+    // all of it, comes with its text (or, from Place, with the whole
+    // window's), so its old pixels are neither kept nor redrawn here; what
+    // a shrinking label uncovers is the window's to paint, which leaves its
+    // children out.
+    SetWindowPos(label, nullptr, 0, 0, fit.right, fit.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
+    if (fit.right < before.cx || fit.bottom < before.cy) {
+        RECT uncovered{0, 0, before.cx, before.cy};
+        HWND parent = GetParent(label);
+        MapWindowPoints(label, parent, reinterpret_cast<POINT*>(&uncovered), 2);
+        InvalidateRect(parent, &uncovered, TRUE);
+    }
 }
 
 RECT Controls::LineRect() const

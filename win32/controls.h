@@ -51,7 +51,8 @@ public:
     POINT ImageBoxCorner() const;
 
 private:
-    void FitLabel(ControlId id);
+    // Sizes a label to a text it shows or is about to show.
+    void FitLabel(ControlId id, const std::wstring& text);
 
     std::array<HWND, kControls.size()> handles_{};
     std::array<HFONT, kControls.size()> fonts_{};

@@ -491,7 +491,8 @@ void Win32FormWindow::PlayChime()
     // Under Wine, starting the sound output takes the processor for some
     // 25 ms, which the "Time Up!" box that follows needs to come on screen:
     // the chime starts once that box is idle (WM_ENTERIDLE), or after
-    // kChimeHoldMs when no box follows.
+    // kChimeHoldMs when no box follows or the box sends no word (Wine's
+    // message box sends none).
     chimeHeld_ = true;
     if (!SetTimer(window_, kChimeTimer, kChimeHoldMs, nullptr))
         ReleaseChime();
