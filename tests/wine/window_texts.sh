@@ -4,8 +4,9 @@
 # Windows program run beside it), as the Linux scenarios read the Qt window
 # over AT-SPI: the clock line, "Start: " and "Left:" at first with every
 # control in its place and the focus in the entry box; the start line, the
-# time left second by second and the stop line over a countdown; and the
-# arrow keys, which leave the focus where it is.
+# time left second by second and the stop line over a countdown, which
+# leaves nothing of the longer text before it on screen; and the arrow keys,
+# which leave the focus where it is.
 source "$(dirname "$0")/../desktop/lib.sh"
 # One field of one control: text, place (LEFT TOP WIDTH HEIGHT), ticked, focused.
 field() { read_controls | awk -F'\t' -v name="$1" -v f="$2" '$1 == name { print f == "place" ? $2 " " $3 " " $4 " " $5 : $(f == "ticked" ? 6 : f == "focused" ? 7 : 8) }'; }
@@ -20,6 +21,14 @@ near_now() {
   [ $((now - then)) -ge -1 ] && [ $((now - then)) -le 2 ]
 }
 time_re='[0-2][0-9]:[0-5][0-9]:[0-5][0-9]'
+# How many colours the window shows in a rectangle of its client area.
+client_colours() {  # LEFT TOP WIDTH HEIGHT
+  local x y ox oy
+  read -r x y _ _ < <(geometry)
+  read -r ox oy < <(client_origin)
+  import -window root -crop "$3x$4+$((x + ox + $1))+$((y + oy + $2))" -depth 8 txt:- 2>/dev/null \
+    | sed 1d | awk '{ print $3 }' | sort -u | wc -l
+}
 
 start_horlo
 # At 96 dots per inch, a control's place in pixels is its twips over 15;
@@ -50,16 +59,25 @@ text_is Text1 0.001 || fail "entry box: '$(field Text1 text)'"
 wait_for 3 eval '[ "$(field Label1 text)" != "$first_clock" ]' || fail "the clock line stands still"
 
 # A countdown of 0.001 h: the start line at once, then 3, 2 and 1 seconds
-# left, each in its two lines, then the stop line with "Time Up!".
+# left, each in its two lines, then the stop line with "Time Up!", in one
+# line, with the second line of the time left gone from the screen. The
+# window waits in a corner, clear of the box in the middle of the screen.
+xdotool windowmove --sync "$WID" 0 0
 xdotool key Return
 wait_for 2 text_matches Label2 "^Start: ($time_re)\$" || fail "start line: '$(field Label2 text)'"
 near_now "${BASH_REMATCH[1]}" || fail "the start line shows ${BASH_REMATCH[1]} at $(date +%T)"
 for left in 3 2 1; do
   wait_for 3 text_is Label3 "Left:   0:0:$left\\n          $left  sec" || fail "time left: '$(field Label3 text)', wanted $left s"
 done
+read -r _ _ left_width left_height < <(field Label3 place)
 wait_for 3 time_up_box || fail "no Time Up! box"
 text_matches Label3 "^Stop:  ($time_re)\$" || fail "stop line: '$(field Label3 text)'"
 near_now "${BASH_REMATCH[1]}" || fail "the stop line shows ${BASH_REMATCH[1]} at $(date +%T)"
+read -r stop_left stop_top _ stop_height < <(field Label3 place)
+[ "$stop_height" -lt "$left_height" ] || fail "the stop line is $stop_height high, the time left was $left_height"
+sleep 0.5
+colours=$(client_colours "$stop_left" "$((stop_top + stop_height))" "$left_width" "$((left_height - stop_height))")
+[ "$colours" = 1 ] || { screenshot stop_line.png; fail "below the stop line, where the time left was, $colours colours show"; }
 close_time_up_box
 wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
 
