@@ -198,7 +198,7 @@ int main(int argc, char** argv)
         pollfd p{fd, POLLIN, 0};
         poll(&p, 1, reaped ? 5 : 1);
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-            const double when = NowMs();
+            double when = NowMs();
             const uint8_t type = event->response_type & 0x7f;
             xcb_window_t window = 0;
             if (type == XCB_KEY_PRESS && keyAt < 0) {
@@ -213,8 +213,12 @@ int main(int argc, char** argv)
                     // Its map may have come before the selection took hold.
                     if (auto* state = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, e->window),
                                                                       nullptr)) {
-                        if (state->map_state != XCB_MAP_STATE_UNMAPPED)
+                        // Seen mapped only now: stamped after the answer,
+                        // so that the map is never reckoned early.
+                        if (state->map_state != XCB_MAP_STATE_UNMAPPED) {
                             window = e->window;
+                            when = NowMs();
+                        }
                         free(state);
                     }
                 }
