@@ -42,7 +42,7 @@ public:
     std::optional<ControlId> FromCommand(int commandId) const;
     int CommandOf(ControlId id) const;
 
-    // A label's or the entry box's text; a label then fits its text.
+    // A label's or the entry box's text; a label is fitted to it first.
     void SetText(ControlId id, const std::wstring& text);
     std::wstring Text(ControlId id) const;
 
