@@ -131,16 +131,20 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
             form_.OnWake();
             continue;
         }
+        // One message per wake-up: the wait above returns at once while
+        // more are queued, so emptying the queue needs no look that finds
+        // it empty. Under Wine that look is one more request to the Wine
+        // server for each message, and most wake-ups bring only one.
         MSG message{};
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT)
-                return static_cast<int>(message.wParam);
-            // Tab between the controls, and Space and Enter on the focused one.
-            if (IsDialogMessageW(window_, &message))
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            continue;
+        if (message.message == WM_QUIT)
+            return static_cast<int>(message.wParam);
+        // Tab between the controls, and Space and Enter on the focused one.
+        if (IsDialogMessageW(window_, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
 }
 
