@@ -344,8 +344,16 @@ def present(values):
     return [v for v in values if v is not None]
 
 
-def wm_maps(table, label):
-    maps = [float(v) for v in map_watch("wm-map", str(RUNS))]
+def wm_maps(table, label, busy=False):
+    load = subprocess.Popen(["stress-ng", "--cpu", "2", "--quiet"]) if busy else None
+    try:
+        if load:
+            time.sleep(1)  # the load running, as through a countdown
+        maps = [float(v) for v in map_watch("wm-map", str(RUNS))]
+    finally:
+        if load:
+            load.terminate()
+            load.wait()
     table.add(f"{label}window manager: a bare window's map request to its map", "ms", maps, None,
               "the window system's part, out of the program's reach")
 
@@ -367,6 +375,7 @@ def alarms(table):
     h, b = busy["Horlo"], busy["baseline"]
     table.add("alarm, both cores busy (stress-ng --cpu 2): own part, deadline to map", "ms",
               present(col(h, 1)), present(col(b, 1)), "at most 20 ms in every run", ratios=[])
+    wm_maps(table, "alarm, both cores busy: ", busy=True)
     stalled = alarm_series(programs, "alarm with stall", stall=True)
     h, b = stalled["Horlo"], stalled["baseline"]
     table.add(f"alarm after a 4 s stall: Enter to map, less the countdown", "ms",
