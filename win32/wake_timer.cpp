@@ -10,6 +10,27 @@
 namespace horlo {
 namespace {
 
+constexpr LONG kRepeatMs = 1000;
+// How far after the wanted time a repeat still counts as it: a late clock
+// line by so much is not seen, and the ticks of a countdown only land this
+// close to the clock line's by chance.
+constexpr std::int64_t kRepeatLateUs = 2000;
+
+// The performance counter, in microseconds: the time the timer keeps, and
+// finer than GetTickCount64's 10 to 16 ms steps on older systems.
+std::int64_t CounterMicroseconds()
+{
+    static const LONGLONG frequency = [] {
+        LARGE_INTEGER f{};
+        QueryPerformanceFrequency(&f);
+        return f.QuadPart;
+    }();
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    return static_cast<std::int64_t>(now.QuadPart / frequency * 1'000'000
+                                     + now.QuadPart % frequency * 1'000'000 / frequency);
+}
+
 HANDLE CreatePreciseTimer()
 {
     // High resolution (Windows 10 1803 on) wakes within a millisecond
@@ -42,17 +63,36 @@ void WakeTimer::WakeIn(std::int64_t milliseconds)
     milliseconds = std::max<std::int64_t>(milliseconds, 0);
     dueAt_ = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
     if (timer_) {
-        LARGE_INTEGER due{};
-        due.QuadPart = -milliseconds * 10'000;  // relative, in 100 ns units
-        SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
+        const std::int64_t nowUs = CounterMicroseconds();
+        const std::int64_t wantedUs = nowUs + milliseconds * 1000;
+        if (!NextRepeatFallsAt(nowUs, wantedUs)) {
+            LARGE_INTEGER due{};
+            due.QuadPart = -milliseconds * 10'000;  // relative, in 100 ns units
+            SetWaitableTimer(timer_, &due, kRepeatMs, nullptr, nullptr, FALSE);
+            firstRepeatUs_ = wantedUs;
+        }
     }
     if (modalDepth_ > 0 || !timer_)
         SetBackup();
 }
 
+// Only the timer's next expiry may stand for the wake-up: a later one
+// would leave an earlier wake-up on the way that nobody asked for.
+bool WakeTimer::NextRepeatFallsAt(std::int64_t nowUs, std::int64_t wantedUs) const
+{
+    if (!firstRepeatUs_)
+        return false;
+    constexpr std::int64_t periodUs = std::int64_t{kRepeatMs} * 1000;
+    std::int64_t next = *firstRepeatUs_;
+    if (nowUs >= next)
+        next += ((nowUs - next) / periodUs + 1) * periodUs;
+    return next >= wantedUs && next - wantedUs <= kRepeatLateUs;
+}
+
 void WakeTimer::Cancel()
 {
     dueAt_.reset();
+    firstRepeatUs_.reset();
     if (timer_)
         CancelWaitableTimer(timer_);
     KillTimer(window_, timerId_);

@@ -7,6 +7,11 @@
 // message box, moving the window, a menu) does not wait on the timer: while
 // one runs, the wake-up also comes as a WM_TIMER message to the window,
 // which every such loop delivers, a little less precisely.
+//
+// The timer repeats each second once set, since most wake-ups are the
+// clock line's, a second apart: a wake-up asked for where the repeat
+// already falls (never before it, a hair after) sets nothing. Under Wine
+// each setting is a request to the Wine server, and often one sleep more.
 
 #include <windows.h>
 
@@ -40,12 +45,14 @@ public:
 
 private:
     void SetBackup();
+    bool NextRepeatFallsAt(std::int64_t nowUs, std::int64_t wantedUs) const;
 
     HWND window_;
     UINT_PTR timerId_;
     HANDLE timer_ = nullptr;
     int modalDepth_ = 0;
     std::optional<ULONGLONG> dueAt_;  // GetTickCount64
+    std::optional<std::int64_t> firstRepeatUs_;  // the timer's first expiry, CounterMicroseconds
 };
 
 }  // namespace horlo
