@@ -8,12 +8,7 @@ source "$(dirname "$0")/lib.sh"
 start_horlo
 
 # A digest of the clock line's pixels as the screen shows them.
-clock_line() {
-  local x y w h ox=0 oy=0
-  read -r x y w h < <(geometry)
-  if declare -F client_origin >/dev/null; then read -r ox oy < <(client_origin); fi
-  import -window root -crop "190x26+$((x + ox + 4))+$((y + oy + 6))" -depth 8 rgb:- 2>/dev/null | md5sum
-}
+clock_line() { client_pixels 4 6 190 26 rgb | md5sum; }
 viewable() { xwininfo -id "$WID" | grep -q IsViewable; }
 # The clock line once the window has drawn it: a window just mapped shows
 # whatever was under it until it draws.

@@ -202,6 +202,14 @@ click_at() {
   xdotool mousemove $((x + $1)) $((y + $2)) sleep 0.1 click 1
 }
 screenshot() { import -window "${2:-root}" "$ARTIFACTS/$1" 2>/dev/null || true; }
+# A rectangle of the client area as the screen shows it, in one of
+# import's formats (rgb, txt).
+client_pixels() {  # LEFT TOP WIDTH HEIGHT FORMAT
+  local x y ox oy
+  read -r x y _ _ < <(geometry)
+  read -r ox oy < <(client_origin)
+  import -window root -crop "$3x$4+$((x + ox + $1))+$((y + oy + $2))" -depth 8 "$5:-" 2>/dev/null
+}
 
 # Window-manager matrix helpers.
 size_is() { [ "$(geometry | awk '{print $3"x"$4}')" = "$1x$2" ]; }

@@ -22,13 +22,7 @@ near_now() {
 }
 time_re='[0-2][0-9]:[0-5][0-9]:[0-5][0-9]'
 # How many colours the window shows in a rectangle of its client area.
-client_colours() {  # LEFT TOP WIDTH HEIGHT
-  local x y ox oy
-  read -r x y _ _ < <(geometry)
-  read -r ox oy < <(client_origin)
-  import -window root -crop "$3x$4+$((x + ox + $1))+$((y + oy + $2))" -depth 8 txt:- 2>/dev/null \
-    | sed 1d | awk '{ print $3 }' | sort -u | wc -l
-}
+client_colours() { client_pixels "$@" txt | sed 1d | awk '{ print $3 }' | sort -u | wc -l; }  # LEFT TOP WIDTH HEIGHT
 
 start_horlo
 # At 96 dots per inch, a control's place in pixels is its twips over 15;
@@ -57,6 +51,11 @@ text_is Text1 0.001 || fail "entry box: '$(field Text1 text)'"
 [ "$(field Check1 ticked)$(field Check2 ticked)" = 10 ] || fail "On top and Auto quit: $(field Check1 ticked)$(field Check2 ticked)"
 [ "$(focused)" = Text1 ] || fail "the focus is in $(focused), not the entry box"
 wait_for 3 eval '[ "$(field Label1 text)" != "$first_clock" ]' || fail "the clock line stands still"
+# And goes on, a second at a time, once its ticks follow one another.
+for _ in 1 2; do
+  shown=$(field Label1 text)
+  wait_for 2 eval '[ "$(field Label1 text)" != "$shown" ]' || fail "the clock line stopped at '$shown'"
+done
 
 # A countdown of 0.001 h: the start line at once, then 3, 2 and 1 seconds
 # left, each in its two lines, then the stop line with "Time Up!", in one
