@@ -11,6 +11,7 @@ Every figure is a median with its best and worst run over BENCH_RUNS runs
 it.
 """
 
+import contextlib
 import os
 import shutil
 import signal
@@ -300,6 +301,18 @@ def idle_cost(table):
     idle_rows(table, idle_states(programs, "idle"), LINUX_IDLE_TARGETS)
 
 
+@contextlib.contextmanager
+def both_cores_busy(busy=True):
+    """stress-ng keeping both cores busy for the while, where asked."""
+    load = subprocess.Popen(["stress-ng", "--cpu", "2", "--quiet"]) if busy else None
+    try:
+        yield
+    finally:
+        if load:
+            load.terminate()
+            load.wait()
+
+
 def alarm(program, stall=False, busy=False):
     """One countdown to its box: ms from the Enter key's exec to the box's
     map less the countdown (what the user waits), the harness's part (to
@@ -312,14 +325,9 @@ def alarm(program, stall=False, busy=False):
     type_length(window, ALARM_LENGTH)
     time.sleep(0.3)
     stall_args = ["--stall", str(pid), "3000", "4000"] if stall else []
-    load = subprocess.Popen(["stress-ng", "--cpu", "2", "--quiet"]) if busy else None
-    try:
+    with both_cores_busy(busy):
         ms, key = (float(v) for v in map_watch("trigger", program[1], "40000", *stall_args, "--keys", window,
                                                "--", "xdotool", "key", "Return"))
-    finally:
-        if load:
-            load.terminate()
-            load.wait()
     if not (stall or busy):
         time.sleep(2)  # memory after the alarm has settled: the plain series' rows
     rss, hwm = memory_kib(pid)
@@ -345,15 +353,10 @@ def present(values):
 
 
 def wm_maps(table, label, busy=False):
-    load = subprocess.Popen(["stress-ng", "--cpu", "2", "--quiet"]) if busy else None
-    try:
-        if load:
+    with both_cores_busy(busy):
+        if busy:
             time.sleep(1)  # the load running, as through a countdown
         maps = [float(v) for v in map_watch("wm-map", str(RUNS))]
-    finally:
-        if load:
-            load.terminate()
-            load.wait()
     table.add(f"{label}window manager: a bare window's map request to its map", "ms", maps, None,
               "the window system's part, out of the program's reach")
 
