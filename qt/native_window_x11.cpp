@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <xcb/xcb.h>
 
@@ -22,6 +23,27 @@ constexpr std::uint32_t kNetWmStateRemove = 0;
 constexpr std::uint32_t kNetWmStateAdd = 1;
 constexpr std::uint32_t kSourceApplication = 1;
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
+
+// The atoms used here, interned all together the first time one is needed:
+// one round trip to the X server for all of them, rather than one for each
+// atom each time.
+enum class Name : std::size_t {
+    WmState,
+    DemandsAttention,
+    Above,
+    WindowOpacity,
+    WmDesktop,
+    CurrentDesktop,
+    ActiveWindow,
+    FrameExtents,
+    Supported,
+};
+constexpr std::array kNames = {
+    "_NET_WM_STATE",  "_NET_WM_STATE_DEMANDS_ATTENTION", "_NET_WM_STATE_ABOVE", "_NET_WM_WINDOW_OPACITY",
+    "_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP",           "_NET_ACTIVE_WINDOW",  "_NET_FRAME_EXTENTS",
+    "_NET_SUPPORTED",
+};
+static_assert(kNames.size() == static_cast<std::size_t>(Name::Supported) + 1, "a name for each atom");
 
 // The X server says when a window is fully covered (VisibilityNotify),
 // before the Expose events of a part that shows again; Qt does not ask
@@ -83,22 +105,11 @@ public:
         Flush();
     }
 
-    void SetDemandsAttention(WId window, bool on) override
-    {
-        // Asked for on first use, to keep two round trips off the start.
-        if (demandsAttention_ == XCB_ATOM_NONE)
-            demandsAttention_ = Atom("_NET_WM_STATE_DEMANDS_ATTENTION");
-        ChangeState(window, on, demandsAttention_);
-    }
+    void SetDemandsAttention(WId window, bool on) override { ChangeState(window, on, Atom(Name::DemandsAttention)); }
 
     bool CanKeepAbove() const override { return true; }
 
-    void SetKeptAbove(WId window, bool above) override
-    {
-        if (above_ == XCB_ATOM_NONE)
-            above_ = Atom("_NET_WM_STATE_ABOVE");
-        ChangeState(window, above, above_);
-    }
+    void SetKeptAbove(WId window, bool above) override { ChangeState(window, above, Atom(Name::Above)); }
 
     void SetOpacity(WId window, std::uint8_t alpha) override
     {
@@ -107,7 +118,7 @@ public:
         // As Qt writes it: the level scaled to the whole 32-bit range.
         const std::uint32_t value = alpha * 0x01010101u;
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
-                            Atom("_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, 32, 1, &value);
+                            Atom(Name::WindowOpacity), XCB_ATOM_CARDINAL, 32, 1, &value);
         Flush();
     }
 
@@ -119,15 +130,18 @@ public:
         // Window managers (openbox) let an application activate its window
         // only on the workspace in view: it is moved there first, which is
         // also where the user who is to see it is.
-        const auto current = Cardinal(screen_->root, "_NET_CURRENT_DESKTOP");
-        const auto on = Cardinal(id, "_NET_WM_DESKTOP");
+        // Both asked for before either answer is awaited: one round trip.
+        const auto currentAsked = AskCardinal(screen_->root, Name::CurrentDesktop);
+        const auto onAsked = AskCardinal(id, Name::WmDesktop);
+        const auto current = Cardinal(currentAsked);
+        const auto on = Cardinal(onAsked);
         if (current && on && *on != *current && *on != kAllDesktops) {
-            xcb_client_message_event_t move = Message(id, Atom("_NET_WM_DESKTOP"));
+            xcb_client_message_event_t move = Message(id, Atom(Name::WmDesktop));
             move.data.data32[0] = *current;
             move.data.data32[1] = kSourceApplication;
             SendToRoot(move);
         }
-        xcb_client_message_event_t activate = Message(id, Atom("_NET_ACTIVE_WINDOW"));
+        xcb_client_message_event_t activate = Message(id, Atom(Name::ActiveWindow));
         activate.data.data32[0] = kSourceApplication;
         activate.data.data32[1] = XCB_CURRENT_TIME;
         SendToRoot(activate);
@@ -138,7 +152,7 @@ public:
         if (!window)
             return {};
         const auto cookie = xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window),
-                                             Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+                                             Atom(Name::FrameExtents), XCB_ATOM_CARDINAL, 0, 4);
         xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
         QMargins extents;
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
@@ -149,13 +163,13 @@ public:
         return extents;
     }
 
-    bool StatesFrameExtents() const override { return screen_ && RootSupports("_NET_FRAME_EXTENTS"); }
+    bool StatesFrameExtents() const override { return screen_ && RootSupports(Name::FrameExtents); }
 
     QString MissingEffects() const override
     {
         // A window manager without EWMH (Weston's XWayland, twm) neither
         // stacks on request nor passes opacity to a compositor.
-        if (screen_ && !RootSupports("_NET_WM_STATE_ABOVE"))
+        if (screen_ && !RootSupports(Name::Above))
             return QStringLiteral("this window manager cannot keep a window on top, make it translucent or "
                                   "make it blink; Horlo runs without those effects");
         return {};
@@ -168,9 +182,7 @@ private:
     {
         if (!window || !screen_)
             return;
-        if (netWmState_ == XCB_ATOM_NONE)
-            netWmState_ = Atom("_NET_WM_STATE");
-        xcb_client_message_event_t message = Message(static_cast<xcb_window_t>(window), netWmState_);
+        xcb_client_message_event_t message = Message(static_cast<xcb_window_t>(window), Atom(Name::WmState));
         message.data.data32[0] = on ? kNetWmStateAdd : kNetWmStateRemove;
         message.data.data32[1] = state;
         message.data.data32[3] = kSourceApplication;
@@ -187,10 +199,14 @@ private:
         return message;
     }
 
-    std::optional<std::uint32_t> Cardinal(xcb_window_t window, const char* name) const
+    xcb_get_property_cookie_t AskCardinal(xcb_window_t window, Name name) const
     {
-        const auto cookie = xcb_get_property(connection_, 0, window, Atom(name), XCB_ATOM_CARDINAL, 0, 1);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        return xcb_get_property(connection_, 0, window, Atom(name), XCB_ATOM_CARDINAL, 0, 1);
+    }
+
+    std::optional<std::uint32_t> Cardinal(xcb_get_property_cookie_t asked) const
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, asked, nullptr);
         std::optional<std::uint32_t> value;
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
             value = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
@@ -207,10 +223,10 @@ private:
         Flush();
     }
 
-    bool RootSupports(const char* name) const
+    bool RootSupports(Name name) const
     {
         const xcb_atom_t wanted = Atom(name);
-        const auto cookie = xcb_get_property(connection_, 0, screen_->root, Atom("_NET_SUPPORTED"),
+        const auto cookie = xcb_get_property(connection_, 0, screen_->root, Atom(Name::Supported),
                                              XCB_ATOM_ATOM, 0, 4096);
         xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
         bool found = false;
@@ -223,20 +239,26 @@ private:
         return found;
     }
 
-    xcb_atom_t Atom(const char* name) const
+    xcb_atom_t Atom(Name name) const
     {
-        const auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookie, nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        free(reply);
-        return atom;
+        if (!atomsInterned_) {
+            atomsInterned_ = true;
+            std::array<xcb_intern_atom_cookie_t, kNames.size()> asked{};
+            for (std::size_t i = 0; i < kNames.size(); ++i)
+                asked[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(qstrlen(kNames[i])), kNames[i]);
+            for (std::size_t i = 0; i < kNames.size(); ++i) {
+                xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, asked[i], nullptr);
+                atoms_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+                free(reply);
+            }
+        }
+        return atoms_[static_cast<std::size_t>(name)];
     }
 
     xcb_connection_t* connection_;
     xcb_screen_t* screen_ = nullptr;
-    xcb_atom_t netWmState_ = XCB_ATOM_NONE;
-    xcb_atom_t demandsAttention_ = XCB_ATOM_NONE;
-    xcb_atom_t above_ = XCB_ATOM_NONE;
+    mutable bool atomsInterned_ = false;
+    mutable std::array<xcb_atom_t, kNames.size()> atoms_{};
     std::unique_ptr<CoveringWatch> watch_;
 };
 
