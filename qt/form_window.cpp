@@ -32,6 +32,9 @@ namespace {
 constexpr int kFrameWaits = 20;
 constexpr int kFrameWaitMs = 50;
 constexpr Qt::WindowStates kStretchedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+// How long an announcement waits for its box to come on screen, which a box
+// that the window manager keeps out of view never does.
+constexpr int kAnnounceWithinMs = 250;
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -324,8 +327,10 @@ void QtFormWindow::ShowWindowIcon(ControlId image)
 void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
 {
     // The window first, so that its workspace is the one in view and it is
-    // no longer minimised when its box shows; then the box itself.
-    if (mapped_)
+    // no longer minimised when its box shows; then the box itself. The
+    // active window is already there, and asking again would only give the
+    // window manager work while the box waits for it.
+    if (mapped_ && !(isActiveWindow() && !isMinimized()))
         native_->Activate(winId());
     std::unique_ptr<QMessageBox> box;
     if (readyBox_ && readyBox_->icon == ToQIcon(icon) && readyBox_->title == Text(title)
@@ -334,7 +339,8 @@ void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::stri
     readyBox_.reset();
     if (!box)
         box = BuildMessageBox(this, ToQIcon(icon), Text(title), Text(text));
-    RunMessageBox(*box, [this](QWidget& shown) { native_->Activate(shown.winId()); });
+    RunMessageBox(
+        *box, [this](QWidget& shown) { native_->Activate(shown.winId()); }, [this] { SendAnnouncement(); });
 }
 
 DesktopNotifier& QtFormWindow::Notifier()
@@ -348,14 +354,18 @@ DesktopNotifier& QtFormWindow::Notifier()
 
 void QtFormWindow::Announce(std::string_view title, std::string_view text)
 {
-    // Handed over at the next turn of the event loop, the box's first, when
-    // the box's map request is already out: the notification's work would
-    // otherwise hold the box back on a busy machine.
+    // Handed over once the box is on screen, or a moment later at most: the
+    // notification service draws its own window when told, and while the
+    // window manager still makes the box's frame, that work held the box
+    // back by several milliseconds.
     pendingAnnouncement_ = Announcement{Text(title), Text(text)};
-    QTimer::singleShot(0, this, [this] {
-        if (const std::optional<Announcement> pending = std::exchange(pendingAnnouncement_, std::nullopt))
-            Notifier().Show(pending->summary, pending->body);
-    });
+    QTimer::singleShot(kAnnounceWithinMs, this, [this] { SendAnnouncement(); });
+}
+
+void QtFormWindow::SendAnnouncement()
+{
+    if (const std::optional<Announcement> pending = std::exchange(pendingAnnouncement_, std::nullopt))
+        Notifier().Show(pending->summary, pending->body);
 }
 
 void QtFormWindow::WithdrawAnnouncement()

@@ -108,6 +108,8 @@ private:
     std::int64_t WallClockMs() override;
 
     DesktopNotifier& Notifier();
+    // Hands the announcement still waiting, if any, to the notifier.
+    void SendAnnouncement();
 
     FormControls controls_{};
     QTimer wake_;

@@ -16,8 +16,11 @@ namespace horlo {
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                              const QString& text);
 // Shows the box and returns when it has been closed; shown, when given,
-// runs once the box has been shown, with its window.
-void RunMessageBox(QMessageBox& box, const std::function<void(QWidget& box)>& shown = {});
+// runs once the box has been shown, with its window; onScreen, when given,
+// runs once the window system has put the box on the screen (its window's
+// first exposure), which may be never, for a box on a workspace out of view.
+void RunMessageBox(QMessageBox& box, const std::function<void(QWidget& box)>& shown = {},
+                   const std::function<void()>& onScreen = {});
 
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
