@@ -330,7 +330,7 @@ void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::stri
     // no longer minimised when its box shows; then the box itself. The
     // active window is already there, and asking again would only give the
     // window manager work while the box waits for it.
-    if (mapped_ && !(isActiveWindow() && !isMinimized()))
+    if (mapped_ && (!isActiveWindow() || isMinimized()))
         native_->Activate(winId());
     std::unique_ptr<QMessageBox> box;
     if (readyBox_ && readyBox_->icon == ToQIcon(icon) && readyBox_->title == Text(title)
