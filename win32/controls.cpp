@@ -105,7 +105,7 @@ void Controls::Place(UINT dpi)
         // only where they begin.
         if (row.kind == ControlKind::Label) {
             fitted_[i] = {PixelsFromTwips(row.width, dpi), PixelsFromTwips(row.height, dpi)};
-            FitLabel(row.id, Text(row.id));
+            FitLabel(row.id, Text(row.id), Shrink::Now);
         }
         InvalidateRect(child, nullptr, TRUE);
     }
@@ -131,17 +131,24 @@ std::optional<ControlId> Controls::FromCommand(int commandId) const
 
 int Controls::CommandOf(ControlId id) const { return kFirstCommandId + static_cast<int>(id); }
 
-void Controls::SetText(ControlId id, const std::wstring& text)
+bool Controls::SetText(ControlId id, const std::wstring& text)
 {
     HWND child = Handle(id);
     if (!child)
-        return;
+        return false;
     // A label is fitted before it takes its text: the static control paints
     // a new text at once, so it is then painted once, at its new size,
     // rather than once before the move and again after it.
-    if (RowOf(id).kind == ControlKind::Label)
-        FitLabel(id, text);
+    const bool larger = RowOf(id).kind == ControlKind::Label && FitLabel(id, text, Shrink::Later);
     SetWindowTextW(child, text.c_str());
+    return larger;
+}
+
+void Controls::FitShrunkLabels()
+{
+    for (const ControlRow& row : kControls)
+        if (row.kind == ControlKind::Label)
+            Resize(row.id, wanted_[RowIndexOf(row.id)]);
 }
 
 std::wstring Controls::Text(ControlId id) const
@@ -154,9 +161,8 @@ std::wstring Controls::Text(ControlId id) const
     return text;
 }
 
-void Controls::FitLabel(ControlId id, const std::wstring& text)
+bool Controls::FitLabel(ControlId id, const std::wstring& text, Shrink shrink)
 {
-    HWND label = Handle(id);
     if (!measuring_)
         measuring_ = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(measuring_, fonts_[RowIndexOf(id)]);
@@ -167,20 +173,40 @@ void Controls::FitLabel(ControlId id, const std::wstring& text)
     if (text.empty())
         fit.right = 0;
     SelectObject(measuring_, old);
+    const SIZE wanted{fit.right, fit.bottom};
+    wanted_[RowIndexOf(id)] = wanted;
+    // A label that a text makes smaller may keep its size for now: it
+    // paints all of its area with the new text in any case. What a smaller
+    // label uncovers is the window's to repaint, and that repaint comes at
+    // the next turn of whichever loop turns next. A box's loop shows the
+    // box only once it finds nothing left to do, and the stop line shrinks
+    // just before the "Time Up!" box: its repaint would come first.
+    SIZE size = wanted;
+    if (shrink == Shrink::Later) {
+        const SIZE now = fitted_[RowIndexOf(id)];
+        size = {std::max(wanted.cx, now.cx), std::max(wanted.cy, now.cy)};
+    }
+    Resize(id, size);
+    return size.cx != wanted.cx || size.cy != wanted.cy;
+}
+
+void Controls::Resize(ControlId id, SIZE size)
+{
     // A new text of the same size (the clock line each second) leaves the
     // label where it is.
     SIZE& fitted = fitted_[RowIndexOf(id)];
-    if (fitted.cx == fit.right && fitted.cy == fit.bottom)
+    if (fitted.cx == size.cx && fitted.cy == size.cy)
         return;
-    const SIZE before = std::exchange(fitted, SIZE{fit.right, fit.bottom});
+    const SIZE before = std::exchange(fitted, size);
     // Grows or shrinks from the top-left corner. The label's own paint,
-    // all of it, comes with its text (or, from Place, with the whole
-    // window's), so its old pixels are neither kept nor redrawn here; what
-    // a shrinking label uncovers is the window's to paint, which leaves its
-    // children out.
-    SetWindowPos(label, nullptr, 0, 0, fit.right, fit.bottom,
+    // all of it, comes with its text (from Place, with the whole window's;
+    // for a later shrink, it came with the text at the larger size), so its
+    // old pixels are neither kept nor redrawn here; what a shrinking label
+    // uncovers is the window's to paint, which leaves its children out.
+    HWND label = Handle(id);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
-    if (fit.right < before.cx || fit.bottom < before.cy) {
+    if (size.cx < before.cx || size.cy < before.cy) {
         RECT uncovered{0, 0, before.cx, before.cy};
         HWND parent = GetParent(label);
         MapWindowPoints(label, parent, reinterpret_cast<POINT*>(&uncovered), 2);

@@ -43,7 +43,12 @@ public:
     int CommandOf(ControlId id) const;
 
     // A label's or the entry box's text; a label is fitted to it first.
-    void SetText(ControlId id, const std::wstring& text);
+    // A label that a text makes smaller keeps its size for now, and true
+    // is returned: the caller runs FitShrunkLabels once the program's own
+    // message loop turns again (see FitLabel).
+    bool SetText(ControlId id, const std::wstring& text);
+    // Brings the labels that kept their size down to their texts.
+    void FitShrunkLabels();
     std::wstring Text(ControlId id) const;
 
     // Where the window draws the line and the image box, in pixels.
@@ -51,12 +56,17 @@ public:
     POINT ImageBoxCorner() const;
 
 private:
-    // Sizes a label to a text it shows or is about to show.
-    void FitLabel(ControlId id, const std::wstring& text);
+    // Sizes a label to a text it shows or is about to show, or to no less
+    // than it has now; true when it is left larger than the text.
+    enum class Shrink { Now, Later };
+    bool FitLabel(ControlId id, const std::wstring& text, Shrink shrink);
+    // Sets a label's size, and has the window paint what it uncovers.
+    void Resize(ControlId id, SIZE size);
 
     std::array<HWND, kControls.size()> handles_{};
     std::array<HFONT, kControls.size()> fonts_{};
     std::array<SIZE, kControls.size()> fitted_{};  // labels' sizes as last set
+    std::array<SIZE, kControls.size()> wanted_{};  // the sizes their texts ask for
     // Where label texts are measured: one memory device context for the
     // window's life, rather than a label's own for every new text.
     HDC measuring_ = nullptr;

@@ -118,6 +118,10 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
 
     // Sleeps until a message comes or the tickers' wake-up is due.
     for (;;) {
+        // Here in this loop alone: in a box's, the window's repaint of what
+        // they uncover would come before the box (Controls::FitLabel).
+        if (std::exchange(labelsLarger_, false))
+            controls_.FitShrunkLabels();
         HANDLE wake = wake_->Handle();
         const DWORD woke = MsgWaitForMultipleObjectsEx(wake ? 1 : 0, wake ? &wake : nullptr, INFINITE, QS_ALLINPUT,
                                                        MWMO_INPUTAVAILABLE);
@@ -388,7 +392,11 @@ bool Win32FormWindow::InImageBox(POINT client) const
 
 // FormView
 
-void Win32FormWindow::SetText(ControlId control, std::string_view text) { controls_.SetText(control, FromUtf8(text)); }
+void Win32FormWindow::SetText(ControlId control, std::string_view text)
+{
+    if (controls_.SetText(control, FromUtf8(text)))
+        labelsLarger_ = true;
+}
 
 std::string Win32FormWindow::EntryText() const { return ToUtf8(controls_.Text(ControlId::Text1)); }
 

@@ -68,16 +68,23 @@ near_now "${BASH_REMATCH[1]}" || fail "the start line shows ${BASH_REMATCH[1]} a
 for left in 3 2 1; do
   wait_for 3 text_is Label3 "Left:   0:0:$left\\n          $left  sec" || fail "time left: '$(field Label3 text)', wanted $left s"
 done
-read -r _ _ left_width left_height < <(field Label3 place)
+read -r left_left left_top left_width left_height < <(field Label3 place)
+# One line of the labels' font, as the clock line has it.
+read -r _ _ _ line_height < <(field Label1 place)
 wait_for 3 time_up_box || fail "no Time Up! box"
 text_matches Label3 "^Stop:  ($time_re)\$" || fail "stop line: '$(field Label3 text)'"
 near_now "${BASH_REMATCH[1]}" || fail "the stop line shows ${BASH_REMATCH[1]} at $(date +%T)"
-read -r stop_left stop_top _ stop_height < <(field Label3 place)
-[ "$stop_height" -lt "$left_height" ] || fail "the stop line is $stop_height high, the time left was $left_height"
 sleep 0.5
-colours=$(client_colours "$stop_left" "$((stop_top + stop_height))" "$left_width" "$((left_height - stop_height))")
+below_first_line() { client_colours "$left_left" "$((left_top + line_height))" "$left_width" "$((left_height - line_height))"; }
+colours=$(below_first_line)
 [ "$colours" = 1 ] || { screenshot stop_line.png; fail "below the stop line, where the time left was, $colours colours show"; }
 close_time_up_box
+# The label keeps its size while the box is open (nothing can be clicked
+# then) and fits its one line once the box is closed.
+stop_fits() { read -r _ _ _ stop_height < <(field Label3 place); [ "$stop_height" -lt "$left_height" ]; }
+wait_for 3 stop_fits || fail "the stop line is $(field Label3 place | cut -d' ' -f4) high, the time left was $left_height"
+colours=$(below_first_line)
+[ "$colours" = 1 ] || { screenshot stop_line.png; fail "below the stop line, after the box, $colours colours show"; }
 wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
 
 # The arrow keys move no focus: the buttons are separate, not a group. Tab
