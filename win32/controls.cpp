@@ -131,17 +131,17 @@ std::optional<ControlId> Controls::FromCommand(int commandId) const
 
 int Controls::CommandOf(ControlId id) const { return kFirstCommandId + static_cast<int>(id); }
 
-bool Controls::SetText(ControlId id, const std::wstring& text)
+void Controls::SetText(ControlId id, const std::wstring& text)
 {
     HWND child = Handle(id);
     if (!child)
-        return false;
+        return;
     // A label is fitted before it takes its text: the static control paints
     // a new text at once, so it is then painted once, at its new size,
     // rather than once before the move and again after it.
-    const bool larger = RowOf(id).kind == ControlKind::Label && FitLabel(id, text, Shrink::Later);
+    if (RowOf(id).kind == ControlKind::Label)
+        FitLabel(id, text, Shrink::Later);
     SetWindowTextW(child, text.c_str());
-    return larger;
 }
 
 void Controls::FitShrunkLabels()
@@ -161,7 +161,7 @@ std::wstring Controls::Text(ControlId id) const
     return text;
 }
 
-bool Controls::FitLabel(ControlId id, const std::wstring& text, Shrink shrink)
+void Controls::FitLabel(ControlId id, const std::wstring& text, Shrink shrink)
 {
     if (!measuring_)
         measuring_ = CreateCompatibleDC(nullptr);
@@ -187,7 +187,6 @@ bool Controls::FitLabel(ControlId id, const std::wstring& text, Shrink shrink)
         size = {std::max(wanted.cx, now.cx), std::max(wanted.cy, now.cy)};
     }
     Resize(id, size);
-    return size.cx != wanted.cx || size.cy != wanted.cy;
 }
 
 void Controls::Resize(ControlId id, SIZE size)

@@ -42,12 +42,13 @@ public:
     std::optional<ControlId> FromCommand(int commandId) const;
     int CommandOf(ControlId id) const;
 
-    // A label's or the entry box's text; a label is fitted to it first.
-    // A label that a text makes smaller keeps its size for now, and true
-    // is returned: the caller runs FitShrunkLabels once the program's own
-    // message loop turns again (see FitLabel).
-    bool SetText(ControlId id, const std::wstring& text);
-    // Brings the labels that kept their size down to their texts.
+    // A label's or the entry box's text; a label is fitted to it first,
+    // but one that the text makes smaller keeps its size for now (see
+    // FitLabel).
+    void SetText(ControlId id, const std::wstring& text);
+    // Brings the labels that kept their size down to their texts: to be
+    // called at each turn of the program's own message loop, not a box's.
+    // Nothing is done for a label that fits.
     void FitShrunkLabels();
     std::wstring Text(ControlId id) const;
 
@@ -57,9 +58,9 @@ public:
 
 private:
     // Sizes a label to a text it shows or is about to show, or to no less
-    // than it has now; true when it is left larger than the text.
+    // than it has now.
     enum class Shrink { Now, Later };
-    bool FitLabel(ControlId id, const std::wstring& text, Shrink shrink);
+    void FitLabel(ControlId id, const std::wstring& text, Shrink shrink);
     // Sets a label's size, and has the window paint what it uncovers.
     void Resize(ControlId id, SIZE size);
 

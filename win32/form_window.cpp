@@ -120,8 +120,7 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
     for (;;) {
         // Here in this loop alone: in a box's, the window's repaint of what
         // they uncover would come before the box (Controls::FitLabel).
-        if (std::exchange(labelsLarger_, false))
-            controls_.FitShrunkLabels();
+        controls_.FitShrunkLabels();
         HANDLE wake = wake_->Handle();
         const DWORD woke = MsgWaitForMultipleObjectsEx(wake ? 1 : 0, wake ? &wake : nullptr, INFINITE, QS_ALLINPUT,
                                                        MWMO_INPUTAVAILABLE);
@@ -392,11 +391,7 @@ bool Win32FormWindow::InImageBox(POINT client) const
 
 // FormView
 
-void Win32FormWindow::SetText(ControlId control, std::string_view text)
-{
-    if (controls_.SetText(control, FromUtf8(text)))
-        labelsLarger_ = true;
-}
+void Win32FormWindow::SetText(ControlId control, std::string_view text) { controls_.SetText(control, FromUtf8(text)); }
 
 std::string Win32FormWindow::EntryText() const { return ToUtf8(controls_.Text(ControlId::Text1)); }
 

@@ -94,7 +94,6 @@ private:
     std::unique_ptr<WakeTimer> wake_;
     Chime chime_;
     bool chimeHeld_ = false;  // asked for, held until the box is on screen
-    bool labelsLarger_ = false;  // labels left larger than their texts (Controls::SetText)
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HICON pictureIcon_ = nullptr;
