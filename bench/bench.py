@@ -424,14 +424,17 @@ def windows_rows(table):
     wine_run = os.path.join(build, "wine-run")
     programs = {"Horlo": ([wine_run, f"{WINDOWS_BIN}/horlo.exe"], "Horlo"),
                 "baseline": ([wine_run, f"{WINDOWS_BIN}/bench_win32_baseline.exe"], "Baseline")}
+    # The baseline with Horlo's manifest, its box in the current look: in
+    # the alarm series alone, where the look costs (RESULTS.md).
+    current_look = ([wine_run, f"{WINDOWS_BIN}/bench_win32_baseline_current_look.exe"], "Baseline")
     try:
-        for program in programs.values():
+        for program in [*programs.values(), current_look]:
             child, _ = start(program)
             stop(pid_of_window(window_of(program[1]), child))
             stop(child)
         results = measure_startups(list(programs.items()), "Windows start-up")
         idle = idle_states(list(programs.items()), "Windows idle")
-        alarm_runs = alarm_series(list(programs.items()), "Windows alarm")
+        alarm_runs = alarm_series([*programs.items(), ("baseline, current look", current_look)], "Windows alarm")
     finally:
         subprocess.run([wineserver, "-k"], env=env)
     h, b = results["Horlo"], results["baseline"]
@@ -445,6 +448,11 @@ def windows_rows(table):
               col(h, 0), col(b, 0), ratios=[])
     table.add("alarm: own part, deadline to the box's map", "ms", present(col(h, 1)), present(col(b, 1)),
               "at most 1.2x the baseline's")
+    looks = present(col(alarm_runs["baseline, current look"], 1))
+    table.add("alarm: own part, against the baseline with Horlo's manifest (both in the current look)", "ms",
+              present(col(h, 1)), looks, "like for like, beside the row above")
+    table.add("alarm: the current look alone, the baseline with Horlo's manifest against the bare one", "ms",
+              looks, present(col(b, 1)), "Wine's theming, which any program in that look pays")
     wm_maps(table, "alarm: ")
 
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Windows benchmarks' baseline: a bare Win32 program of Horlo's shape,
-// with no behaviour layer, no resources and no tickers of its own beyond a
-// plain one-second timer that updates a label. Title "Baseline". Like
+// with no behaviour layer, no resources (one build of it carries Horlo's
+// manifest and nothing else) and no tickers of its own beyond a plain
+// one-second timer that updates a label. Title "Baseline". Like
 // Horlo, it puts the focus (and so the caret) into its entry box when
 // activated, and Enter there counts the hours typed down the naive way: a
 // one-second timer decrements a counter, and a box titled "Baseline" says
