@@ -333,6 +333,11 @@ def alarm(program, stall=False, busy=False):
     rss, hwm = memory_kib(pid)
     stop(child)
     stop(pid)
+    # Stopped with its box open, Horlo leaves its "Time Up!" notification
+    # behind, and the notification service would redraw every one left
+    # each second (their age) through the rows that follow.
+    if shutil.which("dunstctl"):
+        subprocess.run(["dunstctl", "close-all"], stderr=subprocess.DEVNULL)
     late = ms - ALARM_SECONDS * 1000
     own = ms - key - ALARM_SECONDS * 1000 if key >= 0 else None
     return late, own, key if key >= 0 else None, rss, hwm
