@@ -334,8 +334,9 @@ def alarm(program, stall=False, busy=False):
     stop(child)
     stop(pid)
     # Stopped with its box open, Horlo leaves its "Time Up!" notification
-    # behind, and the notification service would redraw every one left
-    # each second (their age) through the rows that follow.
+    # behind, and the notification service keeps busy while they are shown
+    # (fourteen: 382 wake-ups a second, 13 % of a processor), through every
+    # row that follows.
     if shutil.which("dunstctl"):
         subprocess.run(["dunstctl", "close-all"], stderr=subprocess.DEVNULL)
     late = ms - ALARM_SECONDS * 1000
