@@ -153,6 +153,8 @@ class Table:
         self.rows = []
 
     def add(self, what, unit, ours, base=None, target="", ratios=None):
+        """ours and base are run by run; a run without a figure is None,
+        left out of the statistics and of the ratios, which pair runs."""
         def cell(values, fmt):
             if not values:
                 return "—"
@@ -160,9 +162,11 @@ class Table:
             return f"{fmt.format(med)} ({fmt.format(lo)}–{fmt.format(hi)})"
         fmt = "{:.0f}" if unit in ("KiB", "wake-ups/min", "count") else "{:.1f}"
         if ratios is None and base:
-            ratios = [a / b for a, b in zip(ours, base) if b]
+            ratios = [a / b for a, b in zip(ours, base) if a is not None and b]
+        ours = [v for v in ours if v is not None]
+        base = [v for v in base or [] if v is not None]
         worst = fmt.format(max(ours)) if ours else "—"
-        self.rows.append((what, unit, cell(ours, fmt), worst, cell(base or [], fmt),
+        self.rows.append((what, unit, cell(ours, fmt), worst, cell(base, fmt),
                           cell(ratios or [], "{:.2f}"), target))
 
     def markdown(self, against="baseline"):
@@ -354,10 +358,6 @@ def alarm_series(programs, label, **how):
     return series
 
 
-def present(values):
-    return [v for v in values if v is not None]
-
-
 def wm_maps(table, label, busy=False):
     with both_cores_busy(busy):
         if busy:
@@ -374,16 +374,16 @@ def alarms(table):
     table.add(f"alarm: Enter to the box's map, less the {ALARM_SECONDS:.0f} s countdown", "ms",
               col(h, 0), col(b, 0), "0 to 20 ms, never early", ratios=[])
     table.add("alarm: harness's part, xdotool's exec to the key at the window", "ms",
-              present(col(h, 2)), present(col(b, 2)), "", ratios=[])
+              col(h, 2), col(b, 2), "", ratios=[])
     table.add("alarm: Horlo's own part, deadline to the box's map", "ms",
-              present(col(h, 1)), present(col(b, 1)), "at most 12 ms in every run", ratios=[])
+              col(h, 1), col(b, 1), "at most 12 ms in every run", ratios=[])
     wm_maps(table, "alarm: ")
     table.add("resident memory after one alarm", "KiB", col(h, 3), col(b, 3))
     table.add("memory high-water after one alarm", "KiB", col(h, 4), col(b, 4))
     busy = alarm_series(programs, "alarm, both cores busy", busy=True)
     h, b = busy["Horlo"], busy["baseline"]
     table.add("alarm, both cores busy (stress-ng --cpu 2): own part, deadline to map", "ms",
-              present(col(h, 1)), present(col(b, 1)), "at most 20 ms in every run", ratios=[])
+              col(h, 1), col(b, 1), "at most 20 ms in every run", ratios=[])
     wm_maps(table, "alarm, both cores busy: ", busy=True)
     stalled = alarm_series(programs, "alarm with stall", stall=True)
     h, b = stalled["Horlo"], stalled["baseline"]
@@ -452,13 +452,13 @@ def windows_rows(table):
     h, b = alarm_runs["Horlo"], alarm_runs["baseline"]
     table.add(f"alarm: Enter to the box's map, less the {ALARM_SECONDS:.0f} s countdown", "ms",
               col(h, 0), col(b, 0), ratios=[])
-    table.add("alarm: own part, deadline to the box's map", "ms", present(col(h, 1)), present(col(b, 1)),
+    table.add("alarm: own part, deadline to the box's map", "ms", col(h, 1), col(b, 1),
               "at most 1.2x the baseline's")
-    looks = present(col(alarm_runs["baseline, current look"], 1))
+    looks = col(alarm_runs["baseline, current look"], 1)
     table.add("alarm: own part, against the baseline with Horlo's manifest (both in the current look)", "ms",
-              present(col(h, 1)), looks, "like for like, beside the row above")
+              col(h, 1), looks, "like for like, beside the row above")
     table.add("alarm: the current look alone, the baseline with Horlo's manifest against the bare one", "ms",
-              looks, present(col(b, 1)), "Wine's theming, which any program in that look pays")
+              looks, col(b, 1), "Wine's theming, which any program in that look pays")
     wm_maps(table, "alarm: ")
 
 
