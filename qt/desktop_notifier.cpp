@@ -18,8 +18,10 @@
 namespace horlo {
 namespace {
 
-// How long the program's end waits for a bus that does not answer.
+// How long the program's end waits for the service to answer, and then
+// for a thread held up by a bus that does not answer.
 constexpr int kEndWaitMs = 500;
+constexpr int kQuitWaitMs = 100;
 
 // A picture in the form the notification service takes it ("image-data":
 // width, height, row stride, alpha, bits per sample, channels, bytes).
@@ -118,10 +120,8 @@ public:
         notify << appName_ << shownId_ << QStringLiteral("horlo") << summary << body << QStringList() << hints_
                << 0;  // never expires by itself
         const unsigned generation = ++generation_;
-        auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(notify), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* call) {
-            call->deleteLater();
-            const QDBusPendingReply<uint> reply = *call;
+        Call(notify, [this, generation](const QDBusPendingCall& call) {
+            const QDBusPendingReply<uint> reply = call;
             if (reply.isError()) {
                 Note(reply.error().message());
                 return;
@@ -138,6 +138,16 @@ public:
         withdrawnGeneration_ = generation_;
         if (shownId_ != 0)
             Close(std::exchange(shownId_, 0u));
+    }
+
+    // The program ends: what is shown is withdrawn, and the thread ends
+    // once the service has answered every call, so that none is lost with
+    // the process (a never-expiring notification would outlive it).
+    void End()
+    {
+        ending_ = true;
+        Withdraw();
+        EndIfAnswered();
     }
 
 private:
@@ -173,7 +183,28 @@ private:
         QDBusMessage close =
             QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
         close << id;
-        Bus().send(close);
+        // Asked as a call, not just sent: its answer tells the end that the
+        // service has it.
+        Call(close, [](const QDBusPendingCall&) {});
+    }
+
+    template <typename Answered>
+    void Call(const QDBusMessage& message, Answered answered)
+    {
+        ++unanswered_;
+        auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(message), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, answered](QDBusPendingCallWatcher* call) {
+            call->deleteLater();
+            --unanswered_;
+            answered(*call);
+            EndIfAnswered();
+        });
+    }
+
+    void EndIfAnswered()
+    {
+        if (ending_ && unanswered_ == 0)
+            thread()->quit();
     }
 
     void Note(const QString& why)
@@ -192,6 +223,8 @@ private:
     uint shownId_ = 0;
     unsigned generation_ = 0;
     unsigned withdrawnGeneration_ = 0;
+    int unanswered_ = 0;
+    bool ending_ = false;
 };
 
 DesktopNotifier::DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry)
@@ -204,14 +237,18 @@ DesktopNotifier::DesktopNotifier(QString appName, const QImage& icon, const QStr
 
 DesktopNotifier::~DesktopNotifier()
 {
-    thread_->quit();
-    if (thread_->wait(QDeadlineTimer(kEndWaitMs))) {
-        delete sender_;
-        delete thread_;
-        return;
+    QMetaObject::invokeMethod(sender_, [sender = sender_] { sender->End(); });
+    if (!thread_->wait(QDeadlineTimer(kEndWaitMs))) {
+        // The service's answers are waited for no longer.
+        thread_->quit();
+        if (!thread_->wait(QDeadlineTimer(kQuitWaitMs))) {
+            // Still waiting for the bus: the thread and its sender go with
+            // the process rather than hold up its end.
+            return;
+        }
     }
-    // Still waiting for the bus: the thread and its sender go with the
-    // process rather than hold up its end.
+    delete sender_;
+    delete thread_;
 }
 
 void DesktopNotifier::Show(const QString& summary, const QString& body)

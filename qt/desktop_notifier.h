@@ -24,8 +24,11 @@ public:
     // The program's name and icon, and the name of its launcher entry
     // (without ".desktop"), for the notification service to show.
     DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry);
-    // Gives a bus that does not answer a moment to let go; past it the
-    // sending thread is left to end with the program.
+    // Withdraws a notification still shown, as Withdraw does, and waits a
+    // moment for the service to take that in: a notification that never
+    // expires must not outlive the program. Past that moment a bus that
+    // does not answer is left, and the sending thread with it, to end with
+    // the program.
     ~DesktopNotifier();
     DesktopNotifier(const DesktopNotifier&) = delete;
     DesktopNotifier& operator=(const DesktopNotifier&) = delete;

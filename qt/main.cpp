@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "behaviour/command_line.h"
+#include "qt/end_on_signals.h"
 #include "qt/form_window.h"
 #include "qt/platform_choice.h"
 #include "qt/session_bus.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     horlo::window_system_start::Arm();
     QApplication app(argc, argv);
     horlo::window_system_start::Disarm();
+    horlo::end_on_signals::Arm();
     QApplication::setApplicationName(QStringLiteral("Horlo"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Horlo"));
 

@@ -291,6 +291,12 @@ MIDDLE_BUTTON_PASTES=1
 # The exit statuses taken as clean when the program ends with its sound
 # thread stuck in a sound server that stopped answering.
 STATUSES_OF_AN_EXIT_WITH_STUCK_SOUND="0"
+# How the program is asked to end from outside its window: by the session
+# (SIGHUP, SIGTERM), a task manager (SIGTERM) or Ctrl+C in a terminal
+# (SIGINT); and whether its alarm tells the desktop (a notification).
+END_REQUESTS="HUP INT TERM"
+ask_to_end() { kill -s "$1" "$HORLO_PID"; }
+ANNOUNCES_ALARM=1
 if [ -n "${HORLO_FRONT_END:-}" ]; then
   source "$HORLO_FRONT_END"
 fi

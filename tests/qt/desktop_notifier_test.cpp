@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The alarm's desktop notification against a notification service of the
 // test's own, on a session bus of the test's own: what is sent, what is
-// withdrawn (also before the service has answered), and where the bus is
-// looked for.
+// withdrawn (also before the service has answered, and at the program's
+// end), and where the bus is looked for.
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -202,6 +202,18 @@ private slots:
         QVERIFY(fake_.closed.empty());
         service_.send(fake_.held[0].createReply(QVariant::fromValue(7u)));
         QTRY_COMPARE(fake_.closed, std::vector<uint>{7});
+    }
+
+    // A program that ends with "Time Up!" open (the session ending, a task
+    // manager) takes its notification with it: it never expires by itself.
+    void theEndWithdrawsWhatIsShown()
+    {
+        {
+            DesktopNotifier notifier(QStringLiteral("Horlo"), Icon(), QString());
+            notifier.Show(QStringLiteral("Time Up!"), QStringLiteral("Start: 12:34:56"));
+            QTRY_COMPARE(fake_.notified.size(), size_t{1});
+        }
+        QTRY_COMPARE(fake_.closed, std::vector<uint>{42});
     }
 
     // Without a service on the bus, every alarm is tried and one line says so.

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Horlo asked to end from outside its window (the session ending, a task
+# manager, Ctrl+C in a terminal) ends as when the user closes it: soon,
+# with status 0, also while "Time Up!" is open, and the alarm's desktop
+# notification, which never expires by itself, goes with it. A notification
+# service that does not answer holds that up by a moment at most; a request
+# the program was started to ignore (nohup) stays ignored.
+source "$(dirname "$0")/lib.sh"
+# With job control, as in a terminal: otherwise the programs this script
+# starts in the background would inherit Ctrl+C (SIGINT) ignored.
+set -m
+
+notifications() { dunstctl count displayed 2>/dev/null || echo 0; }
+shown() { [ "$(notifications)" = "$1" ]; }
+watch_notifications=""
+if [ -n "$ANNOUNCES_ALARM" ] && dunstctl is-paused >/dev/null 2>&1; then
+  watch_notifications=1
+  # Scenarios before this one may have left notifications standing.
+  dunstctl close-all
+  wait_for 3 shown 0 || fail "notifications of earlier scenarios stay: $(notifications)"
+fi
+
+# A program started now with "Time Up!" open (and announced) 1.08 s later.
+alarm_open() {  # CONTEXT
+  start_horlo 0.0003
+  wait_for 10 time_up_box || fail "$1: no Time Up! box"
+  [ -z "$watch_notifications" ] || wait_for 5 shown 1 || fail "$1: no notification: $(notifications)"
+}
+expect_no_notification() {  # CONTEXT
+  [ -z "$watch_notifications" ] || wait_for 3 shown 0 || fail "the notification stayed $1: $(notifications)"
+}
+
+for request in $END_REQUESTS; do
+  alarm_open "$request"
+  ask_to_end "$request"
+  expect_clean_exit "$EXIT_WAIT_SECONDS" "after $request with Time Up! open"
+  expect_no_notification "after $request"
+  note "$request with Time Up! open: ended, nothing left on screen"
+done
+
+# In the middle of a countdown, with no box open.
+request=${END_REQUESTS##* }
+start_horlo
+retype 1
+xdotool key Return
+sleep 1
+ask_to_end "$request"
+expect_clean_exit "$EXIT_WAIT_SECONDS" "after $request during a countdown"
+
+if [ -n "$watch_notifications" ]; then
+  # The notification service stopped: the end waits for it a moment, not
+  # for ever; the withdrawal waits on the bus and lands once it resumes.
+  service=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+              org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.Notifications \
+            | awk '/uint32/ { print $2 }')
+  [ -n "$service" ] || fail "the notification service has no process"
+  alarm_open "a stopped notification service"
+  kill -STOP "$service"
+  on_exit "kill -CONT $service 2>/dev/null || true"
+  ask_to_end "$request"
+  expect_clean_exit "$EXIT_WAIT_SECONDS" "after $request with the notification service stopped"
+  kill -CONT "$service"
+  expect_no_notification "once the notification service resumed"
+fi
+
+if [[ " $END_REQUESTS " == *" HUP "* ]]; then
+  # Started to ignore the terminal's hang-up, as nohup does.
+  (trap '' HUP; exec "$HORLO_BIN") &
+  HORLO_PID=$!
+  wait_for 10 main_window || fail "the window did not appear"
+  WID=$(main_window)
+  kill -s HUP "$HORLO_PID"
+  sleep 1
+  kill -0 "$HORLO_PID" 2>/dev/null || fail "a hang-up the program was started to ignore ended it"
+  ask_to_end TERM
+  expect_clean_exit "$EXIT_WAIT_SECONDS" "after TERM, started with hang-ups ignored"
+fi
+echo "PASS"
