@@ -337,10 +337,11 @@ def alarm(program, stall=False, busy=False):
     rss, hwm = memory_kib(pid)
     stop(child)
     stop(pid)
-    # Stopped with its box open, Horlo leaves its "Time Up!" notification
-    # behind, and the notification service keeps busy while they are shown
-    # (fourteen: 382 wake-ups a second, 13 % of a processor), through every
-    # row that follows.
+    # Ended with its box open, Horlo withdraws its "Time Up!" notification,
+    # but one killed outright (stop() after its wait) leaves it behind, and
+    # the notification service keeps busy while they are shown (fourteen:
+    # 382 wake-ups a second, 13 % of a processor), through every row that
+    # follows.
     if shutil.which("dunstctl"):
         subprocess.run(["dunstctl", "close-all"], stderr=subprocess.DEVNULL)
     late = ms - ALARM_SECONDS * 1000

@@ -180,3 +180,9 @@ MEGABYTE_PASTE_ANSWER_MS=1500
 # Windows has no primary selection: the middle button pastes nothing.
 MIDDLE_BUTTON_PASTES=0
 
+# Windows asks a program to end from outside with WM_CLOSE to its windows,
+# as a task manager's "End task" does (taskkill without /f). Its alarm is
+# marked by the task bar's flashing, not by a notification.
+END_REQUESTS="task-manager"
+ask_to_end() { "$HORLO_WINE_RUN" taskkill /im horlo.exe >/dev/null 2>&1; }
+ANNOUNCES_ALARM=""
