@@ -11,24 +11,20 @@ source "$(dirname "$0")/lib.sh"
 # starts in the background would inherit Ctrl+C (SIGINT) ignored.
 set -m
 
-notifications() { dunstctl count displayed 2>/dev/null || echo 0; }
-shown() { [ "$(notifications)" = "$1" ]; }
 watch_notifications=""
 if [ -n "$ANNOUNCES_ALARM" ] && dunstctl is-paused >/dev/null 2>&1; then
   watch_notifications=1
-  # Scenarios before this one may have left notifications standing.
-  dunstctl close-all
-  wait_for 3 shown 0 || fail "notifications of earlier scenarios stay: $(notifications)"
+  close_notifications
 fi
 
 # A program started now with "Time Up!" open (and announced) 1.08 s later.
 alarm_open() {  # CONTEXT
   start_horlo 0.0003
   wait_for 10 time_up_box || fail "$1: no Time Up! box"
-  [ -z "$watch_notifications" ] || wait_for 5 shown 1 || fail "$1: no notification: $(notifications)"
+  [ -z "$watch_notifications" ] || wait_for 5 notifications_shown 1 || fail "$1: no notification: $(notifications)"
 }
 expect_no_notification() {  # CONTEXT
-  [ -z "$watch_notifications" ] || wait_for 3 shown 0 || fail "the notification stayed $1: $(notifications)"
+  [ -z "$watch_notifications" ] || wait_for 3 notifications_shown 0 || fail "the notification stayed $1: $(notifications)"
 }
 
 for request in $END_REQUESTS; do
@@ -45,6 +41,7 @@ start_horlo
 retype 1
 xdotool key Return
 sleep 1
+! box_named 'Error!' || fail "the length was refused: no countdown runs"
 ask_to_end "$request"
 expect_clean_exit "$EXIT_WAIT_SECONDS" "after $request during a countdown"
 
@@ -65,11 +62,11 @@ if [ -n "$watch_notifications" ]; then
 fi
 
 if [[ " $END_REQUESTS " == *" HUP "* ]]; then
-  # Started to ignore the terminal's hang-up, as nohup does.
-  (trap '' HUP; exec "$HORLO_BIN") &
-  HORLO_PID=$!
-  wait_for 10 main_window || fail "the window did not appear"
-  WID=$(main_window)
+  # Started to ignore the terminal's hang-up, as nohup does: a program
+  # inherits the ignored signal.
+  trap '' HUP
+  start_horlo
+  trap - HUP
   kill -s HUP "$HORLO_PID"
   sleep 1
   kill -0 "$HORLO_PID" 2>/dev/null || fail "a hang-up the program was started to ignore ended it"

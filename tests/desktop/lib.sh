@@ -113,6 +113,17 @@ close_time_up_box() {  # [CONTEXT]
   wait_for 5 no_time_up_box || fail "$what did not close"
 }
 
+# The desktop's notifications, as its notification service (dunst) shows
+# them now.
+notifications() { dunstctl count displayed 2>/dev/null || echo 0; }
+notifications_shown() { [ "$(notifications)" = "$1" ]; }
+# Closes what scenarios before this one left standing: a program killed
+# outright with its "Time Up!" box open leaves its notification behind.
+close_notifications() {
+  dunstctl close-all
+  wait_for 3 notifications_shown 0 || fail "notifications of earlier scenarios stay: $(notifications)"
+}
+
 # Sound as heard from a sink's monitor.
 # Seconds from a recording's first sample above 0.5 % of full scale to its last.
 heard_seconds() {  # FILE

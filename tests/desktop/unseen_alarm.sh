@@ -13,7 +13,6 @@ dunstctl is-paused >/dev/null 2>&1 || { echo "no notification service on this de
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
 
-shown() { [ "$(dunstctl count displayed)" = "$1" ]; }
 # Any window of ours titled Horlo but the main one, mapped or not: the box.
 any_time_up_box() { xdotool search --all --pid "$HORLO_PID" --name '^Horlo$' 2>/dev/null | grep -vx "$WID" | tail -n1 | grep .; }
 desktop_of() { xprop -id "$1" _NET_WM_DESKTOP | sed -n 's/.*= //p'; }
@@ -33,10 +32,7 @@ on_exit 'wmctrl -s 0 2>/dev/null || true'
 wait_for 3 user_on 0 || fail "could not go to the first workspace"
 
 # The command line's length runs as Enter would: 1.8 s, alarm at tick 2.
-# Scenarios before this one may have ended a program with its box open,
-# and left its notification standing.
-dunstctl close-all
-wait_for 3 shown 0 || fail "notifications of earlier scenarios stay: $(dunstctl count displayed)"
+close_notifications
 : > "$HORLO_NOTIFICATION_LOG"
 started=$(now_ms)
 start_horlo 0.0005 2> "$work/stderr"
@@ -47,7 +43,7 @@ note "Time Up! ${elapsed} ms after the start"
 ! box_named 'Error!' || fail "the command line's length was refused"
 
 # The notification, as the service shows it, until the box is closed.
-wait_for 5 shown 1 || fail "no notification shown: $(dunstctl count displayed)"
+wait_for 5 notifications_shown 1 || fail "no notification shown: $(notifications)"
 line=$(tail -n1 "$HORLO_NOTIFICATION_LOG")
 note "notification: $line"
 for field in 'app=Horlo' 'summary=Time Up!' 'urgency=CRITICAL' 'entry=org.example.Horlo'; do
@@ -55,7 +51,7 @@ for field in 'app=Horlo' 'summary=Time Up!' 'urgency=CRITICAL' 'entry=org.exampl
 done
 grep -qE 'body=Start: [0-2][0-9]:[0-5][0-9]:[0-5][0-9]'$'\t' <<<"$line" || fail "no start time in: $line"
 close_time_up
-wait_for 5 shown 0 || fail "the notification stayed after the box closed"
+wait_for 5 notifications_shown 0 || fail "the notification stayed after the box closed"
 [ "$(wc -l < "$HORLO_NOTIFICATION_LOG")" -eq 1 ] || fail "more than one notification: $(cat "$HORLO_NOTIFICATION_LOG")"
 
 # On another workspace: the window and its box come to the one in view.
