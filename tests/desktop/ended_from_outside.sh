@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Horlo asked to end from outside its window (the session ending, a task
-# manager, Ctrl+C in a terminal) ends as when the user closes it: soon,
-# with status 0, also while "Time Up!" is open, and the alarm's desktop
-# notification, which never expires by itself, goes with it. A notification
+# Horlo asked to end from outside its window (a logout, the session
+# ending, a task manager, Ctrl+C in a terminal) ends as when the user
+# closes it: soon, with status 0, also while "Time Up!" is open, without
+# holding a logout up, and the alarm's desktop notification, which never
+# expires by itself, goes with it. A notification
 # service that does not answer holds that up by a moment at most; a request
 # the program was started to ignore (nohup) stays ignored.
 source "$(dirname "$0")/lib.sh"
 # With job control, as in a terminal: otherwise the programs this script
 # starts in the background would inherit Ctrl+C (SIGINT) ignored.
 set -m
+join_session
 
 watch_notifications=""
 if [ -n "$ANNOUNCES_ALARM" ] && dunstctl is-paused >/dev/null 2>&1; then

@@ -303,10 +303,43 @@ MIDDLE_BUTTON_PASTES=1
 # thread stuck in a sound server that stopped answering.
 STATUSES_OF_AN_EXIT_WITH_STUCK_SOUND="0"
 # How the program is asked to end from outside its window: by the session
+# manager at logout (logout, below), by the session's end otherwise
 # (SIGHUP, SIGTERM), a task manager (SIGTERM) or Ctrl+C in a terminal
 # (SIGINT); and whether its alarm tells the desktop (a notification).
-END_REQUESTS="HUP INT TERM"
-ask_to_end() { kill -s "$1" "$HORLO_PID"; }
+END_REQUESTS="logout HUP INT TERM"
+ask_to_end() {
+  case $1 in
+    logout) log_out ;;
+    *) kill -s "$1" "$HORLO_PID" ;;
+  esac
+}
+# The programs started after this are clients of a session manager that
+# speaks the X session protocol, as KDE's, Xfce's and GNOME's do on X11
+# (tests/desktop/session_manager.cpp).
+join_session() {
+  : "${HORLO_SESSION_MANAGER:?HORLO_SESSION_MANAGER must name the test session manager}"
+  SESSION_LOG="$ARTIFACTS/session_manager.log"
+  "$HORLO_SESSION_MANAGER" >"$SESSION_LOG" &
+  SESSION_MANAGER_PID=$!
+  on_exit "kill $SESSION_MANAGER_PID 2>/dev/null || true"
+  wait_for 5 grep -q '^SESSION_MANAGER=' "$SESSION_LOG" || fail "the session manager did not start"
+  SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$SESSION_LOG")
+  export SESSION_MANAGER
+}
+# A logout: every client is asked to save itself for the session's end, and
+# told to die once all have answered. The program must answer, and at
+# once: a client that does not holds up the whole desktop's logout.
+session_answers() { grep -c 'save-yourself done' "$SESSION_LOG" || true; }
+answers_above() { [ "$(session_answers)" -gt "$1" ]; }
+log_out() {
+  local before
+  before=$(session_answers)
+  kill -s USR1 "$SESSION_MANAGER_PID"
+  wait_for 5 answers_above "$before" \
+    || fail "the program did not answer the session manager: $(tail -n 3 "$SESSION_LOG")"
+  grep 'save-yourself done' "$SESSION_LOG" | tail -n 1 | grep -q success \
+    || fail "the program told the session manager it could not save itself"
+}
 ANNOUNCES_ALARM=1
 if [ -n "${HORLO_FRONT_END:-}" ]; then
   source "$HORLO_FRONT_END"

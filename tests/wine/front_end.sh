@@ -181,8 +181,18 @@ MEGABYTE_PASTE_ANSWER_MS=1500
 MIDDLE_BUTTON_PASTES=0
 
 # Windows asks a program to end from outside with WM_CLOSE to its windows,
-# as a task manager's "End task" does (taskkill without /f). Its alarm is
-# marked by the task bar's flashing, not by a notification.
-END_REQUESTS="task-manager"
-ask_to_end() { "$HORLO_WINE_RUN" taskkill /im horlo.exe >/dev/null 2>&1; }
+# as a task manager's "End task" does (taskkill without /f); at a logoff
+# it asks every window WM_QUERYENDSESSION, tells it WM_ENDSESSION and then
+# ends the program, as wineboot --end-session does for Wine's session
+# (which fails when a window refused or did not answer). Every program is
+# in the session: there is nothing to join. Its alarm is marked by the
+# task bar's flashing, not by a notification.
+END_REQUESTS="logoff task-manager"
+ask_to_end() {
+  case $1 in
+    logoff) "$HORLO_WINE_RUN" wineboot --end-session >/dev/null 2>&1 || fail "the program held up the logoff" ;;
+    *) "$HORLO_WINE_RUN" taskkill /im horlo.exe >/dev/null 2>&1 ;;
+  esac
+}
+join_session() { :; }
 ANNOUNCES_ALARM=""
