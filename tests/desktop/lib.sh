@@ -280,7 +280,11 @@ start_without_wine_fonts() {
   [ -d /usr/share/wine/fonts ] || { start_horlo; return; }
   empty=$(mktemp -d)
   on_exit "rmdir '$empty'"
-  unshare --map-root-user --mount sh -c 'mount --bind "$1" /usr/share/wine/fonts && shift && exec "$@"' \
+  # A user needs a namespace of their own to mount in; root needs none,
+  # and cannot have one in a chroot or a container that forbids them.
+  local own_namespace=(--map-root-user)
+  [ "$(id -u)" -ne 0 ] || own_namespace=()
+  unshare "${own_namespace[@]}" --mount sh -c 'mount --bind "$1" /usr/share/wine/fonts && shift && exec "$@"' \
     sh "$empty" "$HORLO_BIN" &
   HORLO_PID=$!
   wait_for 10 main_window || fail "the window did not appear"
