@@ -3,7 +3,8 @@
 // Xfce's and GNOME's on X11 are, reduced to what a logout does: clients
 // register, and on SIGUSR1 every client is asked to save itself for a
 // shutdown (interaction allowed, granted at once when asked for), and once
-// all have answered, or after a while, told to die.
+// all have answered, told to die. How long an answer may take is the
+// test's to judge.
 //
 //   session_manager
 //       prints "SESSION_MANAGER=<address>" once it listens, then one line
@@ -11,7 +12,6 @@
 //         registered <client id>
 //         save-yourself sent | interact granted | phase 2 granted
 //         save-yourself done (success|failure)
-//         unanswered (after 10 s without every client's answer)
 //         die sent | closed
 //       Ends on SIGTERM or SIGINT.
 
@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int kAnswerWaitMs = 10'000;
-
 struct Client {
     SmsConn connection = nullptr;
     bool registered = false;
@@ -43,7 +41,7 @@ struct Client {
 std::vector<Client*> clients;
 std::vector<IceConn> connections;
 int signalPipe[2] = {-1, -1};
-long answerDeadline = -1;  // ms on the monotonic clock; -1 when nobody is asked
+bool loggingOut = false;
 
 long NowMs()
 {
@@ -70,7 +68,7 @@ void DieWhenAllAnswered()
 {
     if (std::any_of(clients.begin(), clients.end(), [](const Client* c) { return c->saving; }))
         return;
-    answerDeadline = -1;
+    loggingOut = false;
     for (Client* c : clients)
         if (c->registered)
             SmsDie(c->connection);
@@ -86,7 +84,7 @@ void Logout()
         SmsSaveYourself(c->connection, SmSaveGlobal, True, SmInteractStyleAny, False);
     }
     Report("save-yourself sent");
-    answerDeadline = NowMs() + kAnswerWaitMs;
+    loggingOut = true;
     DieWhenAllAnswered();
 }
 
@@ -132,23 +130,25 @@ void SaveYourselfDone(SmsConn, SmPointer data, Bool success)
     DieWhenAllAnswered();
 }
 
-void Forget(Client* client)
+// The client's session ends, closed by the client or broken: a logout
+// waits for it no longer.
+void EndClient(Client* client)
 {
-    std::erase(clients, client);
-    delete client;
-    if (answerDeadline >= 0)
-        DieWhenAllAnswered();
-}
-
-void CloseConnection(SmsConn connection, SmPointer data, int count, char** reasons)
-{
-    IceConn ice = SmsGetIceConnection(connection);
-    SmFreeReasons(count, reasons);
-    SmsCleanUp(connection);
+    IceConn ice = SmsGetIceConnection(client->connection);
+    SmsCleanUp(client->connection);
     IceSetShutdownNegotiation(ice, False);
     IceCloseConnection(ice);
     Report("closed");
-    Forget(static_cast<Client*>(data));
+    std::erase(clients, client);
+    delete client;
+    if (loggingOut)
+        DieWhenAllAnswered();
+}
+
+void CloseConnection(SmsConn, SmPointer data, int count, char** reasons)
+{
+    SmFreeReasons(count, reasons);
+    EndClient(static_cast<Client*>(data));
 }
 
 void SetProperties(SmsConn, SmPointer, int count, SmProp** properties)
@@ -207,18 +207,18 @@ void WatchConnection(IceConn connection, IcePointer, Bool opening, IcePointer*)
 // reports the error instead.
 void IgnoreIoError(IceConn) {}
 
-// A client that went away without closing its session.
+// A connection that broke, with or without a client's session on it.
 void DropBroken(IceConn connection)
 {
-    for (Client* c : clients)
-        if (SmsGetIceConnection(c->connection) == connection) {
-            SmsCleanUp(c->connection);
-            Report("closed");
-            Forget(c);
-            break;
-        }
-    IceSetShutdownNegotiation(connection, False);
-    IceCloseConnection(connection);
+    const auto client = std::find_if(clients.begin(), clients.end(), [connection](const Client* c) {
+        return SmsGetIceConnection(c->connection) == connection;
+    });
+    if (client != clients.end()) {
+        EndClient(*client);
+    } else {
+        IceSetShutdownNegotiation(connection, False);
+        IceCloseConnection(connection);
+    }
 }
 
 }  // namespace
@@ -258,15 +258,8 @@ int main()
         const std::vector<IceConn> open = connections;
         for (IceConn c : open)
             fds.push_back({IceConnectionNumber(c), POLLIN, 0});
-        const int timeout = answerDeadline < 0 ? -1 : static_cast<int>(std::max(0L, answerDeadline - NowMs()));
-        if (poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR)
+        if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR)
             return 1;
-        if (answerDeadline >= 0 && NowMs() >= answerDeadline) {
-            Report("unanswered");
-            for (Client* c : clients)
-                c->saving = false;
-            DieWhenAllAnswered();
-        }
         if (fds[0].revents) {
             char signal = 0;
             if (read(signalPipe[0], &signal, 1) == 1) {
