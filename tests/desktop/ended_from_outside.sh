@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Horlo asked to end from outside its window (a logout, the session
 # ending, a task manager, Ctrl+C in a terminal) ends as when the user
-# closes it: soon, with status 0, also while "Time Up!" is open, without
-# holding a logout up, and the alarm's desktop notification, which never
-# expires by itself, goes with it. A notification
-# service that does not answer holds that up by a moment at most; a request
-# the program was started to ignore (nohup) stays ignored.
+# closes it: soon, with status 0, during a countdown and while "Time Up!"
+# is open, without holding a logout up, and the alarm's desktop
+# notification, which never expires by itself, goes with it. A
+# notification service that does not answer holds that up by a moment at
+# most; a request the program was started to ignore (nohup) stays ignored.
 source "$(dirname "$0")/lib.sh"
 # With job control, as in a terminal: otherwise the programs this script
 # starts in the background would inherit Ctrl+C (SIGINT) ignored.
@@ -32,24 +32,28 @@ expect_no_notification() {  # CONTEXT
 for request in $END_REQUESTS; do
   alarm_open "$request"
   ask_to_end "$request"
-  expect_clean_exit "$EXIT_WAIT_SECONDS" "after $request with Time Up! open"
+  # The chime is still playing.
+  expect_clean_exit "$EXIT_WAIT_SECONDS" "after $request with Time Up! open" "$STATUSES_OF_AN_EXIT_DURING_PLAYBACK"
   expect_no_notification "after $request"
   note "$request with Time Up! open: ended, nothing left on screen"
 done
 
-# In the middle of a countdown, with no box open.
-request=${END_REQUESTS##* }
-start_horlo
-retype 1
-xdotool key Return
-sleep 1
-! box_named 'Error!' || fail "the length was refused: no countdown runs"
-ask_to_end "$request"
-expect_clean_exit "$EXIT_WAIT_SECONDS" "after $request during a countdown"
+# In the middle of a countdown, with no box open: where a logout most
+# often finds the program.
+for request in $END_REQUESTS; do
+  start_horlo
+  retype 1
+  xdotool key Return
+  sleep 1
+  ! box_named 'Error!' || fail "the length was refused: no countdown runs"
+  ask_to_end "$request"
+  expect_clean_exit "$EXIT_WAIT_SECONDS" "after $request during a countdown"
+done
 
 if [ -n "$watch_notifications" ]; then
   # The notification service stopped: the end waits for it a moment, not
   # for ever; the withdrawal waits on the bus and lands once it resumes.
+  request=${END_REQUESTS##* }
   service=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
               org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.Notifications \
             | awk '/uint32/ { print $2 }')

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Whatever fonts are installed, no caption runs into the next control and
-# the bold captions look bold: measured on screenshots at 96 and 192 dots
-# per inch, with Debian's fonts for Wine (Tahoma) and without them. Without
-# them is a run that cannot see them (start_without_wine_fonts), not an
-# uninstall.
+# the captions' bold face looks bold: measured on screenshots at 96 and 192
+# dots per inch, with Debian's fonts for Wine (Tahoma) and without them.
+# Without them is a run that cannot see them (start_without_wine_fonts),
+# not an uninstall.
 source "$(dirname "$0")/lib.sh"
 
 # The fraction of dark pixels within the ink of a region (client pixels
