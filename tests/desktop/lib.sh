@@ -79,14 +79,16 @@ ms_until_time_up() {
   echo $(( ($(date +%s%N) - started) / 1000000 ))
 }
 
-# Waits up to SECONDS for the program to end by itself, with status 0.
-expect_clean_exit() {
-  local seconds=$1 why=$2 pid=$HORLO_PID status
+# Waits up to SECONDS for the program to end by itself, with one of
+# STATUSES (only 0 unless given).
+expect_clean_exit() {  # SECONDS WHY [STATUSES]
+  local seconds=$1 why=$2 statuses=${3:-0} pid=$HORLO_PID status
   for _ in $(seq $((seconds * 20))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$pid" 2>/dev/null && fail "still running $seconds s $why"
   set +e; wait "$pid"; status=$?; set -e
   HORLO_PID=""
-  [ "$status" -eq 0 ] || fail "exit status $status $why"
+  [[ " $statuses " == *" $status "* ]] || fail "exit status $status $why"
+  [ "$status" -eq 0 ] || note "exit status $status $why: the front end's, after the program ended itself"
 }
 
 # Visible top-level windows of our process with exactly this title.
@@ -303,9 +305,10 @@ EXIT_WAIT_SECONDS=5
 # How soon the window answers after a megabyte's paste from another program.
 MEGABYTE_PASTE_ANSWER_MS=100
 MIDDLE_BUTTON_PASTES=1
-# The exit statuses taken as clean when the program ends with its sound
-# thread stuck in a sound server that stopped answering.
-STATUSES_OF_AN_EXIT_WITH_STUCK_SOUND="0"
+# The exit statuses taken as clean when the program ends while a chime
+# plays, or with its sound thread stuck in a sound server that stopped
+# answering.
+STATUSES_OF_AN_EXIT_DURING_PLAYBACK="0"
 # How the program is asked to end from outside its window: by the session
 # manager at logout (logout, below), by the session's end otherwise
 # (SIGHUP, SIGTERM), a task manager (SIGTERM) or Ctrl+C in a terminal

@@ -55,10 +55,7 @@ kill -0 "$pid" 2>/dev/null && fail "still running ${closed_ms} ms after Alt+F4"
 [ "$closed_ms" -le 1000 ] || fail "took ${closed_ms} ms to end after Alt+F4"
 # A sound thread left behind at the exit is no fault: the status is 0,
 # under the sanitizers too, whose leak check runs at exit.
-set +e; wait "$pid"; status=$?; set -e
-HORLO_PID=""
-[[ " $STATUSES_OF_AN_EXIT_WITH_STUCK_SOUND " == *" $status "* ]] || fail "exit status $status after Alt+F4 with the server stopped"
-[ "$status" -eq 0 ] || note "exit status $status: the front end's, after the program ended itself"
+expect_clean_exit 1 "after Alt+F4 with the server stopped" "$STATUSES_OF_AN_EXIT_DURING_PLAYBACK"
 
 # Auto quit, with the server still stopped.
 start_horlo

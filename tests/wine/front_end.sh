@@ -159,11 +159,14 @@ ALARM_WITHOUT_SOUND_SERVER=0
 # behind it (on Horlo's sound thread, so the alarms still come on time):
 # no chime plays in that process again, even once the server is back.
 CHIME_AFTER_SOUND_SERVER_RESTART=0
-# With that playback stuck, the Unix process that carries the program can
-# die of a segmentation fault in Wine's own code after horlo.exe has ended
-# itself with TerminateProcess; the shell then sees 139 (128 + SIGSEGV).
-# Any other status still fails.
-STATUSES_OF_AN_EXIT_WITH_STUCK_SOUND="0 139"
+# With that playback stuck, and now and then with a chime just playing
+# (about once in fifty ends on a busy machine), the Unix process that
+# carries the program dies of a segmentation fault in Wine's own code
+# after horlo.exe has ended, by TerminateProcess of its own or at the
+# session's end; the shell then sees 139 (128 + SIGSEGV). Any other status
+# still fails, a crash of horlo.exe's own code among them (its exception
+# code's low byte).
+STATUSES_OF_AN_EXIT_DURING_PLAYBACK="0 139"
 # Wine's process ends later than a native one.
 EXIT_WAIT_SECONDS=8
 # horlo.exe has no toolkit of its own to take options for.
