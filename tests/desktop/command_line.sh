@@ -42,6 +42,15 @@ xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
 wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
 stop_horlo
 
+# Restored by a session manager at login: Qt's own -session and its value,
+# and no LENGTH. The window opens as usual; the value is no length.
+if [ "$TAKES_QT_OPTIONS" != 0 ]; then
+  start_horlo -session 1a2b3c4d5e_1234567890
+  sleep 0.5
+  ! box_named 'Error!' || fail "the session's name was taken for a length"
+  stop_horlo
+fi
+
 # A refused length: the window opens with "Error!", as typing it would;
 # with Qt's own option for the window's class beside it.
 toolkit=()
