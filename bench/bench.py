@@ -454,10 +454,10 @@ def windows_rows(table):
     table.add(f"alarm: Enter to the box's map, less the {ALARM_SECONDS:.0f} s countdown", "ms",
               col(h, 0), col(b, 0), ratios=[])
     table.add("alarm: own part, deadline to the box's map", "ms", col(h, 1), col(b, 1),
-              "at most 1.2x the baseline's")
+              "the look's cost included (row after next)")
     looks = col(alarm_runs["baseline, current look"], 1)
     table.add("alarm: own part, against the baseline with Horlo's manifest (both in the current look)", "ms",
-              col(h, 1), looks, "like for like, beside the row above")
+              col(h, 1), looks, "at most 1.2x, like for like")
     table.add("alarm: the current look alone, the baseline with Horlo's manifest against the bare one", "ms",
               looks, col(b, 1), "Wine's theming, which any program in that look pays")
     wm_maps(table, "alarm: ")
