@@ -46,8 +46,9 @@ stop_horlo
 # and no LENGTH. The window opens as usual; the value is no length.
 if [ "$TAKES_QT_OPTIONS" != 0 ]; then
   start_horlo -session 1a2b3c4d5e_1234567890
-  sleep 0.5
-  ! box_named 'Error!' || fail "the session's name was taken for a length"
+  # A value taken for a length would bring "Error!" some 50 ms after the
+  # window, most often taking the activation start_horlo waits for.
+  ! wait_for 2 box_named 'Error!' || fail "the session's name was taken for a length"
   stop_horlo
 fi
 
