@@ -14,7 +14,7 @@
 namespace horlo {
 
 Form1::Form1(FormView& view, TickerHost& host)
-    : view_(view), tickers_(host, [this](Ticker ticker) { OnTick(ticker); })
+    : view_(view), tickers_(host, [this](Ticker ticker) { OnTick(ticker); }, [this] { FollowUpAlarm(); })
 {
 }
 
@@ -107,6 +107,8 @@ void Form1::OnKeyDown(ControlId control, int keyCode)
     // Shift, Ctrl and Alt are not looked at.
     if (control == ControlId::Text1 && keyCode == kEnterKeyCode)
         OkFlow();
+    else if (keyCode == kHelpKeyCode)
+        ShowHelpBox();
 }
 
 void Form1::OnTick(Ticker ticker)

@@ -17,11 +17,18 @@
 
 namespace horlo {
 
-// The key code of Enter, main or keypad.
+// Key codes as Windows numbers them: Enter, main or keypad, starts the
+// countdown from the entry box; F1, from wherever the focus is, shows the
+// help, as a click on "Help!" does.
 inline constexpr int kEnterKeyCode = 13;
+inline constexpr int kHelpKeyCode = 112;
 
 // The alarm's box text.
 inline constexpr const char* kTimeUpText = "Time Up!";
+
+// The longest the alarm's chime and announcement wait for "Time Up!" to
+// come on screen (time_up_alarm.cpp).
+inline constexpr int kAlarmFollowUpMs = 100;
 
 // What a click lands on: one of the controls, or the window's own
 // background.
@@ -64,6 +71,8 @@ public:
     // one that the pointer events below made on a label or the background.
     void OnClick(ClickTarget target);
     void OnDoubleClick(ClickTarget target);
+    // A key pressed while the control has the focus; a front end reports
+    // Enter in the entry box and F1 anywhere in the window.
     void OnKeyDown(ControlId control, int keyCode);
     // The pointer's primary button on a label, the entry box or the
     // window's background. A press and its release over the same place
@@ -81,6 +90,11 @@ public:
     // starts as one that can be seen.
     void OnVisibilityChange(bool canBeSeen);
     void OnTick(Ticker ticker);
+    // The box that ShowMessageBox shows is now on the screen. Reporting it
+    // again changes nothing.
+    void OnBoxShown();
+    // The user acted on the alarm's announcement (clicked the notification).
+    void OnAnnouncementActivated();
 
     // Translucency and stacking (window_effects.cpp).
     void ApplyOpacity();
@@ -93,6 +107,7 @@ public:
     void TimeUp();
 
 private:
+    void FollowUpAlarm();
     void LoadStep();
     void OkFlow();
     void CountdownStep();
@@ -108,6 +123,8 @@ private:
     bool activated_ = false;
     bool canBeSeen_ = true;
     bool alarmBoxReady_ = false;
+    bool alarmBoxOpen_ = false;
+    bool alarmFollowUpDue_ = false;  // the chime and announcement wait for the box
     std::optional<ClickTarget> pressed_;
 };
 

@@ -2,8 +2,10 @@
 #pragma once
 // The window's definition as data: its frame, its eleven controls with
 // their kinds, texts at creation, places and sizes in twips, fonts, colours,
-// pointers and focus order, and its tickers. Each front end turns it into
-// controls of its own toolkit and draws nothing the table does not say.
+// pointers, focus order and names for assistive technology, and its
+// tickers; and the few sums that turn it into pixels at a resolution. Each
+// front end turns it into controls of its own toolkit and draws nothing the
+// table does not say.
 
 #include <array>
 #include <cstddef>
@@ -14,19 +16,6 @@ namespace horlo {
 // The window's controls: exactly the rows of kControls, in their order.
 // The window's own background is no control (see ClickTarget in form1.h).
 enum class ControlId { Label1, Label2, Label3, Line1, Image1, Text1, Label4, Command1, Label5, Check2, Check1 };
-
-// Names for the controls where code reads better with the user's words.
-inline constexpr ControlId kClockLabel = ControlId::Label1;
-inline constexpr ControlId kStartLabel = ControlId::Label2;
-inline constexpr ControlId kTimeLeftLabel = ControlId::Label3;
-inline constexpr ControlId kRule = ControlId::Line1;
-inline constexpr ControlId kIconBox = ControlId::Image1;
-inline constexpr ControlId kEntryBox = ControlId::Text1;
-inline constexpr ControlId kUnitLabel = ControlId::Label4;
-inline constexpr ControlId kOkButton = ControlId::Command1;
-inline constexpr ControlId kHelpLink = ControlId::Label5;
-inline constexpr ControlId kAutoQuitBox = ControlId::Check2;
-inline constexpr ControlId kOnTopBox = ControlId::Check1;
 
 enum class ControlKind { Label, Line, ImageBox, TextBox, PushButton, CheckBox };
 
@@ -76,6 +65,9 @@ struct ControlRow {
     Colour back;                   // background; a push button's face
     Pointer pointer;
     int focusOrder;                // place in the window's focus order; see FocusChain
+    // What assistive technology calls the control; nullptr: its text, as
+    // it stands (the status lines change).
+    const char* accessibleName;
 };
 
 inline constexpr const char* kWindowCaption = "Horlo";
@@ -93,29 +85,30 @@ inline constexpr FontFace kNoFont{nullptr, 0, false, false};
 inline constexpr Colour kWhite = 0x00FFFFFF;
 
 inline constexpr std::array<ControlRow, 11> kControls{{
-    // id, name, kind, text, left, top, width, height, font, fore, back, pointer, focus order
+    // id, name, kind, text, left, top, width, height, font, fore, back, pointer, focus order,
+    // accessible name
     {ControlId::Label1, "Label1", ControlKind::Label, "Label1", 120, 120, 900, 375, kStatusFont,
-     kKindDefault, kKindDefault, Pointer::Arrow, 2},
+     kKindDefault, kKindDefault, Pointer::Arrow, 2, nullptr},
     {ControlId::Label2, "Label2", ControlKind::Label, "Label2", 120, 600, 900, 375, kStatusFont,
-     kKindDefault, kKindDefault, Pointer::Arrow, 3},
+     kKindDefault, kKindDefault, Pointer::Arrow, 3, nullptr},
     {ControlId::Label3, "Label3", ControlKind::Label, "Left:", 120, 1080, 630, 615, kStatusFont,
-     kKindDefault, kKindDefault, Pointer::Arrow, 4},
+     kKindDefault, kKindDefault, Pointer::Arrow, 4, nullptr},
     {ControlId::Line1, "Line1", ControlKind::Line, "", 0, 1920, 3240, 0, kNoFont,
-     ColourOf(SystemColour::ActiveBorder), kKindDefault, Pointer::Arrow, -1},
+     ColourOf(SystemColour::ActiveBorder), kKindDefault, Pointer::Arrow, -1, nullptr},
     {ControlId::Image1, "Image1", ControlKind::ImageBox, "", 120, 2040, 855, 375, kNoFont,
-     kKindDefault, kKindDefault, Pointer::Arrow, -1},
+     kKindDefault, kKindDefault, Pointer::Arrow, -1, kWindowCaption},
     {ControlId::Text1, "Text1", ControlKind::TextBox, "0.001", 840, 2070, 735, 345, {"Tahoma", 10.5, false, false},
-     kKindDefault, kKindDefault, Pointer::Arrow, 0},
+     kKindDefault, kKindDefault, Pointer::Arrow, 0, "Countdown length in hours"},
     {ControlId::Label4, "Label4", ControlKind::Label, "Hour(s)", 1560, 2040, 945, 345, {"Tahoma", 14.25, false, false},
-     kKindDefault, kKindDefault, Pointer::Arrow, 5},
+     kKindDefault, kKindDefault, Pointer::Arrow, 5, nullptr},
     {ControlId::Command1, "Command1", ControlKind::PushButton, "OK", 2640, 2040, 495, 375, kNoFont,
-     kKindDefault, kWhite, Pointer::Arrow, 1},
+     kKindDefault, kWhite, Pointer::Arrow, 1, nullptr},
     {ControlId::Label5, "Label5", ControlKind::Label, "Help!", 120, 2520, 510, 240, {"System", 9.75, true, true},
-     0x00C00000, kKindDefault, Pointer::ArrowQuestion, 7},
+     0x00C00000, kKindDefault, Pointer::ArrowQuestion, 7, nullptr},
     {ControlId::Check2, "Check2", ControlKind::CheckBox, "Auto quit", 840, 2520, 1215, 255, kBoxFont,
-     kKindDefault, kKindDefault, Pointer::Arrow, 8},
+     kKindDefault, kKindDefault, Pointer::Arrow, 8, nullptr},
     {ControlId::Check1, "Check1", ControlKind::CheckBox, "On top", 2040, 2520, 1095, 255, kBoxFont,
-     kKindDefault, kKindDefault, Pointer::Arrow, 6},
+     kKindDefault, kKindDefault, Pointer::Arrow, 6, nullptr},
 }};
 
 // Where a control's row stands in kControls.
@@ -128,6 +121,75 @@ static_assert([] {
 }(), "kControls must list the controls in ControlId's order");
 
 constexpr const ControlRow& RowOf(ControlId id) { return kControls[RowIndexOf(id)]; }
+
+// The frame: a fixed single border, not resizable, with a minimise button,
+// a maximise button greyed out and a close button; centred on the screen's
+// free area when first shown.
+struct FrameStyle {
+    bool resizable;
+    bool minimiseButton;
+    bool maximiseButton;  // false: shown greyed out where the window system shows one
+    bool closeButton;
+};
+inline constexpr FrameStyle kFrame{false, true, false, true};
+
+// The resolution the twips of the table were laid out for.
+inline constexpr int kDesignDpi = 96;
+
+// Pixels for a length in twips at a resolution in dots per inch, to the
+// nearest pixel, a half away from zero (as Windows' MulDiv rounds).
+constexpr int PixelsFromTwips(int twips, int dpi)
+{
+    const long long scaled = static_cast<long long>(twips) * dpi;
+    const long long half = kTwipsPerInch / 2;
+    return static_cast<int>((scaled >= 0 ? scaled + half : scaled - half) / kTwipsPerInch);
+}
+// Pixels at 96 dots per inch scaled to a resolution, rounded the same way.
+constexpr int ScaledPixels(int pixelsAt96, int dpi) { return PixelsFromTwips(pixelsAt96 * kTwipsPerPixel, dpi); }
+
+struct PixelRect {
+    int left, top, width, height;
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
+// A control's place and size at creation, in pixels at a resolution.
+constexpr PixelRect PlaceOf(ControlId id, int dpi)
+{
+    const ControlRow& row = RowOf(id);
+    return {PixelsFromTwips(row.left, dpi), PixelsFromTwips(row.top, dpi), PixelsFromTwips(row.width, dpi),
+            PixelsFromTwips(row.height, dpi)};
+}
+
+// The client area's size in pixels at a resolution.
+constexpr PixelRect ClientArea(int dpi)
+{
+    return {0, 0, PixelsFromTwips(kClientWidthTwips, dpi), PixelsFromTwips(kClientHeightTwips, dpi)};
+}
+
+// The rule as drawn: kLineThicknessPixels thick at 96 dots per inch,
+// centred on its line, running on past the client area's right edge, where
+// the window cuts it off.
+constexpr PixelRect RuleRect(int dpi)
+{
+    const ControlRow& line = RowOf(ControlId::Line1);
+    const int thickness = ScaledPixels(kLineThicknessPixels, dpi);
+    const int left = PixelsFromTwips(line.left, dpi);
+    return {left, PixelsFromTwips(line.top, dpi) - thickness / 2, PixelsFromTwips(line.left + line.width, dpi) - left,
+            thickness};
+}
+
+// The image box shows the window's icon at its natural size, 32 pixels at
+// 96 dots per inch, growing with the resolution as the window does, its
+// top-left corner at the box's.
+inline constexpr int kIconPixelsAt96 = 32;
+constexpr int IconSide(int dpi) { return ScaledPixels(kIconPixelsAt96, dpi); }
+
+// Where a frame of this length starts so that it stands in the middle of a
+// free area (the screen's, less its panels), along either axis.
+constexpr int CentredStart(int areaStart, int areaLength, int frameLength)
+{
+    return areaStart + (areaLength - frameLength) / 2;
+}
 
 // The entry box's length limit, in UTF-16 code units as both toolkits
 // count: typing stops there and a longer paste is cut there. It is far

@@ -7,13 +7,18 @@
 // made on the window's thread and its result, where the window system has
 // one, is ignored. Controls are created from the window's definition
 // (form_definition.h) with everything the table gives them: texts, places,
-// fonts, colours, pointers and the focus chain.
+// fonts (font_stand_ins.h, caption_fit.h), colours, pointers, names for
+// assistive technology and the focus chain.
+//
+// The hooks with a body may be left as they are by a front end whose
+// window system has nothing to do for them; each says what its default is.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "behaviour/form_definition.h"
+#include "behaviour/late_chime.h"
 #include "countdown/status_texts.h"
 
 namespace horlo {
@@ -22,9 +27,6 @@ namespace horlo {
 using NativeHandle = std::uintptr_t;
 
 enum class BoxIcon { None, Exclamation, Information };
-
-// The longest a chime may start after its alarm; see FormView::PlayChime.
-inline constexpr int kLateChimeLimitMs = 1000;
 
 class FormView {
 public:
@@ -54,7 +56,9 @@ public:
     // when it has been closed. Tickers keep ticking while it is open. Where
     // the window system lets a program ask, the box and the window come into
     // view on the workspace the user is on, also when the window was
-    // minimised or left on another one.
+    // minimised or left on another one. Once the box is on the screen, as
+    // far as the window system tells, Form1::OnBoxShown is called from
+    // within; a window system that never tells leaves it out.
     virtual void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) = 0;
     // The box above will probably be asked for within about a second: get
     // it ready now (built, laid out, its window created but not shown), so
@@ -62,22 +66,29 @@ public:
     // work may follow once the event loop runs. The next ShowMessageBox
     // with the same text, icon and title shows the box held ready, and
     // lets it go when it closes. Only one box is held ready: preparing
-    // another replaces it.
-    virtual void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) = 0;
+    // another replaces it. By default nothing is held ready: a window
+    // system that builds its box in the showing (Windows' MessageBox) has
+    // nothing to prepare.
+    virtual void PrepareMessageBox(std::string_view /*text*/, BoxIcon /*icon*/, std::string_view /*title*/) {}
     // The box held ready is no longer expected: its memory is given back.
     // Does nothing when none is held.
-    virtual void DropPreparedMessageBox() = 0;
+    virtual void DropPreparedMessageBox() {}
 
     // The alarm is shown: tells the desktop too (a notification, with the
     // program's icon and name), for a user who does not see the window.
     // Returns at once and never makes the window wait for the desktop;
     // where the desktop cannot be told, nothing else changes and the
-    // program says so once at most. A front end whose window system marks
-    // the alarm by other means (the task bar's flashing) may do nothing.
-    virtual void Announce(std::string_view title, std::string_view text) = 0;
+    // program says so once at most. Where the user acts on it (a click on
+    // the notification), Form1::OnAnnouncementActivated is called. By
+    // default nothing is announced: a window system that marks the alarm
+    // by other means (Windows' flashing task bar button) needs nothing more.
+    virtual void Announce(std::string_view /*title*/, std::string_view /*text*/) {}
     // The user has seen the alarm: the announcement is taken back, also
     // when it is still on its way. Nothing when none was made.
-    virtual void WithdrawAnnouncement() = 0;
+    virtual void WithdrawAnnouncement() {}
+    // The window and the box open over it come into view, above the other
+    // windows, with the keyboard focus on the box. Nothing by default.
+    virtual void BringBoxForward() {}
 
     // The whole window drawn at this opacity, 0 (invisible) to 255.
     virtual void SetOpacity(std::uint8_t alpha) = 0;
@@ -96,9 +107,8 @@ public:
     // without making the window wait for any of it. Returns at once.
     virtual void PrepareChime() = 0;
     // Starts one playback of the embedded chime and returns at once; a
-    // playback still running is cut off. A chime that cannot start within
-    // kLateChimeLimitMs of this call is dropped: an alarm heard long after
-    // it was shown would mislead.
+    // playback still running is cut off. The chime keeps to the rule of
+    // late_chime.h, counted from this call.
     virtual void PlayChime() = 0;
     // Ends the program at once.
     virtual void Quit() = 0;

@@ -15,7 +15,8 @@ std::int64_t WaitForNextWallSecond(std::int64_t wallMs)
     return 1000 - intoSecond + kPastSecondBoundaryMs;
 }
 
-TickerSet::TickerSet(TickerHost& host, OnTick onTick) : host_(host), onTick_(std::move(onTick))
+TickerSet::TickerSet(TickerHost& host, OnTick onTick, OnTimeout onTimeout)
+    : host_(host), onTick_(std::move(onTick)), onTimeout_(std::move(onTimeout))
 {
     for (const TickerRow& row : kTickerRows) {
         State& state = StateOf(row.ticker);
@@ -50,6 +51,21 @@ void TickerSet::Hold(Ticker ticker, bool held)
     AskForWake(now);
 }
 
+void TickerSet::ArmTimeout(int milliseconds)
+{
+    const std::int64_t now = host_.BootClockMs();
+    timeoutAt_ = now + std::max(milliseconds, 0);
+    AskForWake(now);
+}
+
+void TickerSet::CancelTimeout()
+{
+    if (!timeoutAt_)
+        return;
+    timeoutAt_.reset();
+    AskForWake(host_.BootClockMs());
+}
+
 void TickerSet::Restart(Ticker ticker, std::int64_t now)
 {
     State& state = StateOf(ticker);
@@ -75,13 +91,18 @@ void TickerSet::Wake()
     for (;;) {
         const std::int64_t now = host_.BootClockMs();
         StartWhereNeeded(now);
-        const std::optional<Ticker> due = TakeDue(now);
-        if (!due)
-            break;
-        // Asked before the tick, whose handler may run a box of its own
+        // Asked before the call, whose handler may run a box of its own
         // for a long time: the other tickers go on meanwhile.
-        AskForWake(now);
-        onTick_(*due);
+        if (const std::optional<Ticker> due = TakeDue(now)) {
+            AskForWake(now);
+            onTick_(*due);
+        } else if (TakeTimeout(now)) {
+            AskForWake(now);
+            if (onTimeout_)
+                onTimeout_();
+        } else {
+            break;
+        }
     }
     AskForWake(host_.BootClockMs());
 }
@@ -111,10 +132,20 @@ std::optional<Ticker> TickerSet::TakeDue(std::int64_t now)
     return std::nullopt;
 }
 
+bool TickerSet::TakeTimeout(std::int64_t now)
+{
+    if (!timeoutAt_ || now < *timeoutAt_)
+        return false;
+    timeoutAt_.reset();
+    return true;
+}
+
 std::optional<std::int64_t> TickerSet::NextDue() const
 {
     std::optional<std::int64_t> next;
     const auto consider = [&next](std::int64_t at) { next = next ? std::min(*next, at) : at; };
+    if (timeoutAt_)
+        consider(*timeoutAt_);
     for (Ticker ticker : kTickers) {
         const State& state = StateOf(ticker);
         if (!Ticks(state))

@@ -23,6 +23,9 @@
 // that cannot be seen). Released, it starts its interval afresh from now;
 // bringing its work up to date at once is the caller's.
 //
+// Beside the tickers, one timeout: a single call, a set time from now, for
+// work that waits on a word from the window system but no longer than that.
+//
 // Rules for all three: an interval of 0 gives no ticks, whether the ticker
 // is on or not. Switching on a ticker that is on, or setting the interval
 // of a ticker that is on, starts its interval afresh from now. A tick's
@@ -69,10 +72,11 @@ std::int64_t WaitForNextWallSecond(std::int64_t wallMs);
 class TickerSet final {
 public:
     using OnTick = std::function<void(Ticker)>;
+    using OnTimeout = std::function<void()>;
 
     // The tickers as the window's definition sets them. Nothing is asked of
     // the host here: the first switch, change or wake-up starts them.
-    TickerSet(TickerHost& host, OnTick onTick);
+    TickerSet(TickerHost& host, OnTick onTick, OnTimeout onTimeout = {});
     TickerSet(const TickerSet&) = delete;
     TickerSet& operator=(const TickerSet&) = delete;
 
@@ -84,6 +88,13 @@ public:
     bool IsOn(Ticker ticker) const { return StateOf(ticker).on; }
     bool IsHeld(Ticker ticker) const { return StateOf(ticker).held; }
     int IntervalMs(Ticker ticker) const { return StateOf(ticker).intervalMs; }
+
+    // The timeout comes once, this many milliseconds from now on the boot
+    // clock, after the ticks due by then, unless cancelled first; arming it
+    // again moves it. Like the ticks, it comes while a modal box is open.
+    void ArmTimeout(int milliseconds);
+    void CancelTimeout();
+    bool IsTimeoutArmed() const { return timeoutAt_.has_value(); }
 
     // The host's wake-up: delivers every tick due by now, then asks for the
     // next wake-up.
@@ -106,12 +117,15 @@ private:
     void Restart(Ticker ticker, std::int64_t now);
     void StartWhereNeeded(std::int64_t now);
     std::optional<Ticker> TakeDue(std::int64_t now);
+    bool TakeTimeout(std::int64_t now);
     std::optional<std::int64_t> NextDue() const;
     void AskForWake(std::int64_t now);
 
     TickerHost& host_;
     OnTick onTick_;
+    OnTimeout onTimeout_;
     std::array<State, 3> states_{};
+    std::optional<std::int64_t> timeoutAt_;  // boot clock
     std::optional<std::int64_t> askedFor_;  // the wake-up the host holds, boot clock
 };
 

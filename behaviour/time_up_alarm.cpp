@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The alarm at the end of a countdown: the stop line, the chime, a blinking
 // window and the "Time Up!" box with the desktop's announcement of it, or
 // the program's end with "Auto quit".
+
+#include <utility>
 
 #include "behaviour/form1.h"
 #include "countdown/status_texts.h"
@@ -19,20 +22,53 @@ void Form1::TimeUp()
     tickers_.Switch(Ticker::Countdown, false);
     view_.SetText(ControlId::Label3, StopLine(view_.Now()));
     tickers_.Switch(Ticker::Flash, true);
-    PlaySound();
     if (view_.IsTicked(ControlId::Check2)) {
+        PlaySound();
         view_.Quit();
         return;
     }
-    // The box alone may be out of sight: the desktop is told as well, and
-    // takes it back once the user has closed the box.
-    view_.Announce(kTimeUpText, StartLine(startedAt_));
-    // No title of its own: the box shows the application's.
+    // "Time Up!" comes first. Starting the sound output and the desktop's
+    // notification both take the processor, and the notification the
+    // window system's attention, just when the box needs them to come on
+    // screen; so both follow the box as soon as it is there, and a moment
+    // later at most where the window system never says so, or keeps the
+    // box out of view.
+    alarmFollowUpDue_ = true;
+    tickers_.ArmTimeout(kAlarmFollowUpMs);
     alarmBoxReady_ = false;  // showing it lets the one held ready go
+    alarmBoxOpen_ = true;
+    // No title of its own: the box shows the application's.
     view_.ShowMessageBox(kTimeUpText, BoxIcon::None, kWindowCaption);
+    alarmBoxOpen_ = false;
+    // Closed before anything followed it: the alarm is still heard, but
+    // the user who closed the box needs no notification of it.
+    if (std::exchange(alarmFollowUpDue_, false)) {
+        tickers_.CancelTimeout();
+        PlaySound();
+    }
     view_.WithdrawAnnouncement();
     tickers_.Switch(Ticker::Flash, false);
     view_.FlashWindow(FlashHwnd, false);
+}
+
+void Form1::OnBoxShown() { FollowUpAlarm(); }
+
+// The chime and the announcement, once each, after "Time Up!"; the
+// announcement says when the countdown started, as the box alone may be
+// out of sight.
+void Form1::FollowUpAlarm()
+{
+    if (!std::exchange(alarmFollowUpDue_, false))
+        return;
+    tickers_.CancelTimeout();
+    PlaySound();
+    view_.Announce(kTimeUpText, StartLine(startedAt_));
+}
+
+void Form1::OnAnnouncementActivated()
+{
+    if (alarmBoxOpen_)
+        view_.BringBoxForward();
 }
 
 }  // namespace horlo

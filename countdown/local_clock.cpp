@@ -24,4 +24,10 @@ TimeOfDay LocalTimeOfDay(std::chrono::system_clock::time_point when)
 
 TimeOfDay LocalTimeOfDayNow() { return LocalTimeOfDay(std::chrono::system_clock::now()); }
 
+std::int64_t WallClockMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace horlo

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The local wall clock (time zone and daylight saving included) read as a
-// time of day.
+// The wall clock: read as a time of day in the local zone (daylight saving
+// included), and in milliseconds, for timing the clock line's ticks.
 
 #include <chrono>
+#include <cstdint>
 
 #include "countdown/status_texts.h"
 
@@ -11,5 +12,8 @@ namespace horlo {
 
 TimeOfDay LocalTimeOfDay(std::chrono::system_clock::time_point when);
 TimeOfDay LocalTimeOfDayNow();
+
+// Milliseconds since 1970 on the wall clock, which may be set either way.
+std::int64_t WallClockMilliseconds();
 
 }  // namespace horlo

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #include "qt/desktop_notifier.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -11,9 +11,11 @@
 #include <QMetaObject>
 #include <QVariantMap>
 #include <cstdio>
-#include <sys/stat.h>
+#include <memory>
 #include <utility>
-#include <unistd.h>
+
+#include "notifications_proxy.h"  // generated from org.freedesktop.Notifications.xml
+#include "qt/session_bus.h"
 
 namespace horlo {
 namespace {
@@ -23,8 +25,13 @@ namespace {
 constexpr int kEndWaitMs = 500;
 constexpr int kQuitWaitMs = 100;
 
-// A picture in the form the notification service takes it ("image-data":
-// width, height, row stride, alpha, bits per sample, channels, bytes).
+// The action a service takes for a click on the notification itself.
+const QString kDefaultAction = QStringLiteral("default");
+
+// A picture in the form the notification service takes it in its
+// "image-data" hint: width, height, row stride, alpha, bits per sample,
+// channels, bytes. The hint is a variant of the hints' map, where no
+// generated proxy can know its structure.
 struct NotificationImage {
     int width = 0;
     int height = 0;
@@ -61,9 +68,6 @@ Q_DECLARE_METATYPE(horlo::NotificationImage)
 namespace horlo {
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.Notifications");
-const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-
 NotificationImage ImageOf(const QImage& icon)
 {
     const QImage rgba = icon.convertToFormat(QImage::Format_RGBA8888);
@@ -75,25 +79,11 @@ NotificationImage ImageOf(const QImage& icon)
     return image;
 }
 
-// A D-Bus address value: bytes outside the plain set written as %XX.
-QString EscapedForAddress(const QByteArray& path)
-{
-    QString out;
-    for (const char c : path) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-                        || c == '-' || c == '_' || c == '/' || c == '.' || c == '\\' || c == '*';
-        if (plain)
-            out += QLatin1Char(c);
-        else
-            out += QStringLiteral("%%%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
-    }
-    return out;
-}
-
 }  // namespace
 
 // Everything that touches the bus, on the notifier's thread.
 class DesktopNotifier::Sender final : public QObject {
+    Q_OBJECT
 public:
     Sender(QString appName, const QImage& icon, const QString& desktopEntry) : appName_(std::move(appName))
     {
@@ -116,21 +106,23 @@ public:
     {
         if (!Reach())
             return;
-        QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
-        notify << appName_ << shownId_ << QStringLiteral("horlo") << summary << body << QStringList() << hints_
-               << 0;  // never expires by itself
+        // A click on the notification is its default action; the label is
+        // for services that show actions as buttons.
+        const QStringList actions{kDefaultAction, QStringLiteral("Show Horlo")};
         const unsigned generation = ++generation_;
-        Call(notify, [this, generation](const QDBusPendingCall& call) {
-            const QDBusPendingReply<uint> reply = call;
-            if (reply.isError()) {
-                Note(reply.error().message());
-                return;
-            }
-            if (generation <= withdrawnGeneration_)
-                Close(reply.value());
-            else
-                shownId_ = reply.value();
-        });
+        Call(service_->Notify(appName_, shownId_, QStringLiteral("horlo"), summary, body, actions, hints_,
+                              0),  // never expires by itself
+             [this, generation](const QDBusPendingCall& call) {
+                 const QDBusPendingReply<uint> reply = call;
+                 if (reply.isError()) {
+                     Note(reply.error().message());
+                     return;
+                 }
+                 if (generation <= withdrawnGeneration_)
+                     Close(reply.value());
+                 else
+                     shownId_ = reply.value();
+             });
     }
 
     void Withdraw()
@@ -150,49 +142,55 @@ public:
         EndIfAnswered();
     }
 
-private:
-    // The toolkit's own connection to the session bus, which its
-    // accessibility bridge opened at start-up where there is a bus. A
-    // connection of our own would be opened by the toolkit's one D-Bus
-    // thread, which a bus that hangs in the handshake holds for good, and
-    // with it the program's end.
-    static QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
+signals:
+    // The user acted on the notification shown now.
+    void activated();
 
+private:
     // Looks for the bus on first use; connects only where one is running
     // (the toolkit's library would otherwise start one: "autolaunch").
+    // The toolkit's own connection is used, which its accessibility bridge
+    // opened at start-up where there is a bus: a connection of our own
+    // would be opened by the toolkit's one D-Bus thread, which a bus that
+    // hangs in the handshake holds for good, and with it the program's end.
     bool Reach()
     {
         if (tried_)
-            return reached_;
+            return service_ != nullptr;
         tried_ = true;
-        if (SessionBusAddress().isEmpty()) {
+        if (ExistingSessionBusAddress().isEmpty()) {
             Note(QStringLiteral("no session bus"));
             return false;
         }
-        const QDBusConnection bus = Bus();
+        const QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()) {
             Note(bus.lastError().message());
             return false;
         }
-        reached_ = true;
+        // Made here, on this thread: the proxy asks the bus who owns the
+        // service, a call that a bus slow to answer holds up.
+        service_ = std::make_unique<OrgFreedesktopNotificationsInterface>(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"), bus);
+        connect(service_.get(), &OrgFreedesktopNotificationsInterface::ActionInvoked, this,
+                [this](uint id, const QString& action) {
+                    if (id != 0 && id == shownId_ && action == kDefaultAction)
+                        emit activated();
+                });
         return true;
     }
 
     void Close(uint id)
     {
-        QDBusMessage close =
-            QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
-        close << id;
         // Asked as a call, not just sent: its answer tells the end that the
         // service has it.
-        Call(close, [](const QDBusPendingCall&) {});
+        Call(service_->CloseNotification(id), [](const QDBusPendingCall&) {});
     }
 
     template <typename Answered>
-    void Call(const QDBusMessage& message, Answered answered)
+    void Call(const QDBusPendingCall& pending, Answered answered)
     {
         ++unanswered_;
-        auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(message), this);
+        auto* watcher = new QDBusPendingCallWatcher(pending, this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, answered](QDBusPendingCallWatcher* call) {
             call->deleteLater();
             --unanswered_;
@@ -217,8 +215,8 @@ private:
 
     QString appName_;
     QVariantMap hints_;
+    std::unique_ptr<OrgFreedesktopNotificationsInterface> service_;  // once the bus is reached
     bool tried_ = false;
-    bool reached_ = false;
     bool noted_ = false;
     uint shownId_ = 0;
     unsigned generation_ = 0;
@@ -227,9 +225,12 @@ private:
     bool ending_ = false;
 };
 
-DesktopNotifier::DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry)
+DesktopNotifier::DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry,
+                                 std::function<void()> activated)
     : thread_(new QThread), sender_(new Sender(std::move(appName), icon, desktopEntry))
 {
+    if (activated)
+        QObject::connect(sender_, &Sender::activated, &relay_, std::move(activated));
     thread_->setObjectName(QStringLiteral("horlo-notifications"));
     sender_->moveToThread(thread_);
     thread_->start();
@@ -261,20 +262,6 @@ void DesktopNotifier::Withdraw()
     QMetaObject::invokeMethod(sender_, [sender = sender_] { sender->Withdraw(); });
 }
 
-QString DesktopNotifier::SessionBusAddress()
-{
-    const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!named.isEmpty())
-        return named.contains("autolaunch:") ? QString() : QString::fromLocal8Bit(named);
-    // Where systemd runs the user's bus, it is found here, unnamed.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
-        return {};
-    const QByteArray path = runtime + "/bus";
-    struct stat socketStat {};
-    if (stat(path.constData(), &socketStat) != 0 || !S_ISSOCK(socketStat.st_mode) || socketStat.st_uid != getuid())
-        return {};
-    return QStringLiteral("unix:path=") + EscapedForAddress(path);
-}
-
 }  // namespace horlo
+
+#include "desktop_notifier.moc"

@@ -7,15 +7,15 @@
 // Nothing is done before the first notification: the bus is reached then,
 // on a thread of the notifier's own, and every call on it is asynchronous,
 // so a bus or a service that hangs never holds up the window. Only a bus
-// that is already running is used, as named by DBUS_SESSION_BUS_ADDRESS
-// or found at $XDG_RUNTIME_DIR/bus, where the D-Bus library looks too: no
-// bus is ever started for it. Where
-// there is no bus or no notification service, nothing is shown and the
-// program says so once on standard error.
+// that is already running is used (session_bus.h): no bus is ever started
+// for it. Where there is no bus or no notification service, nothing is
+// shown and the program says so once on standard error.
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <QThread>
+#include <functional>
 
 namespace horlo {
 
@@ -23,7 +23,11 @@ class DesktopNotifier final {
 public:
     // The program's name and icon, and the name of its launcher entry
     // (without ".desktop"), for the notification service to show.
-    DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry);
+    // activated is called, on the thread that made the notifier, when the
+    // user acts on the notification shown (a click, where the service
+    // takes one); never after the notifier is gone.
+    DesktopNotifier(QString appName, const QImage& icon, const QString& desktopEntry,
+                    std::function<void()> activated = {});
     // Withdraws a notification still shown, as Withdraw does, and waits a
     // moment for the service to take that in: a notification that never
     // expires must not outlive the program. Past that moment a bus that
@@ -40,15 +44,14 @@ public:
     // answered yet. Returns at once.
     void Withdraw();
 
-    // The session bus's address, or empty when none is running; never one
-    // that would start a bus ("autolaunch:").
-    static QString SessionBusAddress();
-
 private:
     class Sender;
     // Owned, but left running at the end while the bus holds it up.
     QThread* thread_;
     Sender* sender_;  // lives on thread_
+    // Takes the sender's word on this thread; gone with the notifier, and
+    // the word with it.
+    QObject relay_;
 };
 
 }  // namespace horlo

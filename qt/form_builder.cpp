@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "behaviour/caption_room.h"
+#include "behaviour/caption_fit.h"
+#include "behaviour/font_stand_ins.h"
 #include "qt/arrow_keys.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
@@ -44,16 +45,36 @@ void EnsureTahoma()
     (void)done;
 }
 
-bool HasBoldFace(const QString& family)
+QString Family(std::string_view family)
 {
-    const QStringList styles = QFontDatabase::styles(family);
-    return std::any_of(styles.begin(), styles.end(),
-                       [&](const QString& style) { return QFontDatabase::weight(family, style) >= QFont::DemiBold; });
+    return QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
 }
 
-// The width a control's caption takes now, a check box's with its box.
-int CaptionWidth(const QWidget* control, ControlKind kind)
+// Fonts by their exact family names: fontconfig's aliases (Arial for
+// Liberation Sans or Nimbus Sans) would answer for families that are not
+// there.
+const FontKnowledge& QtFonts()
 {
+    static const FontKnowledge fonts{
+        .has = [](std::string_view family) { return QFontDatabase::families().contains(Family(family)); },
+        .scalable = [](std::string_view family) { return QFontDatabase::isScalable(Family(family)); },
+        .realBold =
+            [](std::string_view family) {
+                const QString name = Family(family);
+                const QStringList styles = QFontDatabase::styles(name);
+                return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+                    return QFontDatabase::weight(name, style) >= QFont::DemiBold;
+                });
+            },
+    };
+    return fonts;
+}
+
+// The width a control's caption takes in a font, a check box's with its
+// box, a button's with its margins, as the style draws them.
+int CaptionWidth(QWidget* control, ControlKind kind, const QFont& font)
+{
+    control->setFont(font);
     if (kind == ControlKind::PushButton) {
         const auto* button = static_cast<const QPushButton*>(control);
         const QStyle* style = button->style();
@@ -64,20 +85,23 @@ int CaptionWidth(const QWidget* control, ControlKind kind)
     return control->sizeHint().width();
 }
 
-// A fixed caption that would run past its room (behaviour/caption_room.h)
-// in the face that stands in for the definition's is drawn smaller.
-void FitCaption(QWidget* control, ControlId id)
+// A fixed caption that would run past its room in the face that stands in
+// for the definition's is drawn smaller (behaviour/caption_fit.h). Qt lays
+// the form out in pixels of 96 dots per inch and scales them to the screen.
+void ShrinkToRoom(QWidget* control, ControlId id)
 {
-    const std::optional<int> room = CaptionRoomTwips(id);
-    if (!room)
-        return;
+    const QFont font = control->font();
+    const int size = QFontInfo(font).pixelSize();
     const ControlKind kind = RowOf(id).kind;
-    const int roomPixels = TwipsToPixels(*room) - kCaptionGapPixels;
-    QFont font = control->font();
-    while (CaptionWidth(control, kind) > roomPixels && QFontInfo(font).pixelSize() > kSmallestCaptionPixels) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        control->setFont(font);
-    }
+    const int fitted = FitCaption(id, size, kDesignDpi, [&](int pixels) {
+        QFont smaller = font;
+        smaller.setPixelSize(pixels);
+        return CaptionWidth(control, kind, smaller);
+    });
+    QFont chosen = font;
+    if (fitted != size)
+        chosen.setPixelSize(fitted);
+    control->setFont(chosen);
     if (kind == ControlKind::Label)
         control->adjustSize();
 }
@@ -104,14 +128,9 @@ Widget* Build(QWidget* form, ControlId id)
     widget->setObjectName(QString::fromUtf8(row.name));
     SetInitialText(widget, QString::fromUtf8(row.text));
     widget->setFont(ResolveFont(row.font, form->font()));
-    if (row.kind == ControlKind::Line) {
-        // A rule of set thickness centred on its line, running on past
-        // the right edge, where the window cuts it off.
-        const int y = TwipsToPixels(row.top) - kLineThicknessPixels / 2;
-        widget->setGeometry(TwipsToPixels(row.left), y, TwipsToPixels(row.width), kLineThicknessPixels);
-    } else {
-        widget->setGeometry(TwipsToPixels(row.left, row.top, row.width, row.height));
-    }
+    widget->setGeometry(ToQRect(row.kind == ControlKind::Line ? RuleRect(kDesignDpi) : PlaceOf(id, kDesignDpi)));
+    if (row.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
     if (row.kind == ControlKind::Label)
         widget->adjustSize();
     if (!TakesFocus(row.kind))
@@ -194,28 +213,14 @@ void SetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles
     widget->setPalette(palette);
 }
 
-int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-
-QRect TwipsToPixels(int left, int top, int width, int height)
-{
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
+QRect ToQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 QFont ResolveFont(const FontFace& wanted, const QFont& windowFont)
 {
     if (!wanted.family)
         return windowFont;
-    QFont font;
-    const QString sansSerif = QStringLiteral("Sans Serif");
-    if (qstrcmp(wanted.family, "System") == 0) {
-        font.setFamily(sansSerif);
-    } else {
-        EnsureTahoma();
-        const QString family = QString::fromUtf8(wanted.family);
-        // A bold caption in a family without a bold face of its own would
-        // show regular: the system's sans serif, which has one, draws it.
-        font.setFamily(wanted.bold && QFontDatabase::hasFamily(family) && !HasBoldFace(family) ? sansSerif : family);
-    }
+    EnsureTahoma();
+    QFont font(Family(FamilyFor(wanted, kDesignDpi, QtFonts())));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(wanted.points);
     font.setBold(wanted.bold);
@@ -246,7 +251,7 @@ FormControls BuildControls(QWidget* form)
     controls.Line1->SetColour(ToQColor(RowOf(ControlId::Line1).fore, controls.Line1->palette()));
     for (const ControlRow& row : kControls)
         if (HasFixedCaption(row.id))
-            FitCaption(controls.Widget(row.id), row.id);
+            ShrinkToRoom(controls.Widget(row.id), row.id);
     ChainFocus(controls);
     return controls;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Turns the window definition into Qt widgets on a form: each control with
-// its text, place, font, colours and pointer from its row, and the focus
-// chained in the definition's order.
+// its text, place, font, colours, pointer and accessible name from its row,
+// and the focus chained in the definition's order.
 
 #include <QColor>
 #include <QFont>
@@ -42,9 +42,9 @@ struct FormControls {
     QCheckBox* Check(ControlId id) const;
 };
 
-// Twips to the form's logical pixels; Qt maps those to the screen's.
-int TwipsToPixels(int twips);
-QRect TwipsToPixels(int left, int top, int width, int height);
+// A rectangle of the definition in Qt's terms. The form is laid out in
+// pixels of 96 dots per inch (kDesignDpi), which Qt scales to the screen's.
+QRect ToQRect(const PixelRect& rect);
 
 // A colour of the definition in Qt's terms; system colours from the
 // widget's palette, which follows the desktop's theme.
@@ -52,8 +52,9 @@ QColor ToQColor(Colour colour, const QPalette& palette);
 // Gives a widget its own colour in the given roles of its palette.
 void SetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour);
 
-// The font of a definition entry; Tahoma where installed or shipped by the
-// system's Wine fonts, and the system's sans serif for "System".
+// The font of a definition entry, in the family that draws it here
+// (behaviour/font_stand_ins.h); Tahoma where installed or shipped with
+// Debian's fonts for Wine.
 QFont ResolveFont(const FontFace& wanted, const QFont& windowFont);
 
 // Creates every control of the definition on the form, placed and sized,

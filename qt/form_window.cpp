@@ -2,10 +2,10 @@
 #include "qt/form_window.h"
 
 #include <QApplication>
-#include <chrono>
 #include <QCheckBox>
 #include <QEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -32,9 +32,6 @@ namespace {
 constexpr int kFrameWaits = 20;
 constexpr int kFrameWaitMs = 50;
 constexpr Qt::WindowStates kStretchedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
-// How long an announcement waits for its box to come on screen, which a box
-// that the window manager keeps out of view never does.
-constexpr int kAnnounceWithinMs = 250;
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -65,8 +62,6 @@ QtFormWindow::QtFormWindow(QWidget* parent)
     InstallAccessibleRoles();
     SetUpFrame();
     controls_ = BuildControls(this);
-    controls_.Text1->setAccessibleName(QStringLiteral("Countdown length in hours"));
-    controls_.Image1->setAccessibleName(QString::fromUtf8(kWindowCaption));
     controls_.Label5->SetLink(true);
     caretRest_ = std::make_unique<CaretRest>();
     // A precise timer: a coarse one may be 5 % off, 50 ms on a second.
@@ -88,12 +83,15 @@ void QtFormWindow::Load()
 void QtFormWindow::SetUpFrame()
 {
     setWindowTitle(QString::fromUtf8(kWindowCaption));
-    // A fixed border with minimise and close; without a maximise button
-    // and with a fixed size, most window managers refuse to maximise (the
-    // others are asked to undo it: changeEvent).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    // Without a maximise button and with a fixed size, most window managers
+    // refuse to maximise (the others are asked to undo it: changeEvent).
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, kFrame.minimiseButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, kFrame.maximiseButton);
+    flags.setFlag(Qt::WindowCloseButtonHint, kFrame.closeButton);
+    setWindowFlags(flags);
+    static_assert(!kFrame.resizable, "the window is made of a fixed size");
+    setFixedSize(ToQRect(ClientArea(kDesignDpi)).size());
     // Read as PNG and nothing else: a reader left to guess the format
     // would load every image plugin (and with them the SVG library and
     // libjpeg) to ask each whether it knows the file.
@@ -171,9 +169,11 @@ void QtFormWindow::CentreFrame(int waitsLeft)
     }
     if (extents.isNull())
         extents = window->frameMargins();
-    QRect frame = geometry().marginsAdded(extents);
-    frame.moveCenter(where->availableGeometry().center());
-    const QPoint client = frame.topLeft() + QPoint(extents.left(), extents.top());
+    const QRect frame = geometry().marginsAdded(extents);
+    const QRect area = where->availableGeometry();
+    const QPoint corner(CentredStart(area.left(), area.width(), frame.width()),
+                        CentredStart(area.top(), area.height(), frame.height()));
+    const QPoint client = corner + QPoint(extents.left(), extents.top());
     if (client != geometry().topLeft())
         window->setPosition(client);
     placedAt_ = client;
@@ -259,6 +259,21 @@ void QtFormWindow::mouseReleaseEvent(QMouseEvent* event)
         behaviour_.OnPointerRelease(ClickTarget::Background(), rect().contains(event->position().toPoint()));
 }
 
+// Keys the focused control leaves alone come here: F1 among them.
+void QtFormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    ControlId focused = FocusChain()[0];
+    for (const ControlRow& row : kControls)
+        if (controls_.Widget(row.id) == focusWidget())
+            focused = row.id;
+    behaviour_.OnKeyDown(focused, kHelpKeyCode);
+}
+
 void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
@@ -321,7 +336,7 @@ void QtFormWindow::SetWindowBackColour(Colour colour)
 void QtFormWindow::ShowWindowIcon(ControlId image)
 {
     if (ClickLabel* label = controls_.Label(image))
-        label->ShowPicture(windowIcon().pixmap(QSize(32, 32)));
+        label->ShowPicture(windowIcon().pixmap(QSize(IconSide(kDesignDpi), IconSide(kDesignDpi))));
 }
 
 void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
@@ -339,38 +354,39 @@ void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::stri
     readyBox_.reset();
     if (!box)
         box = BuildMessageBox(this, ToQIcon(icon), Text(title), Text(text));
+    openBoxes_.push_back(box.get());
     RunMessageBox(
-        *box, [this](QWidget& shown) { native_->Activate(shown.winId()); }, [this] { SendAnnouncement(); });
+        *box, [this](QWidget& shown) { native_->Activate(shown.winId()); }, [this] { behaviour_.OnBoxShown(); });
+    openBoxes_.pop_back();
+}
+
+void QtFormWindow::BringBoxForward()
+{
+    native_->Activate(winId());
+    if (!openBoxes_.empty()) {
+        QMessageBox* box = openBoxes_.back();
+        box->raise();
+        box->activateWindow();
+        native_->Activate(box->winId());
+    }
 }
 
 DesktopNotifier& QtFormWindow::Notifier()
 {
     if (!notifier_)
-        notifier_ = std::make_unique<DesktopNotifier>(QString::fromUtf8(kWindowCaption),
-                                                      QImage(QString::fromUtf8(embedded::kIcon64), "PNG"),
-                                                      QGuiApplication::desktopFileName());
+        notifier_ = std::make_unique<DesktopNotifier>(
+            QString::fromUtf8(kWindowCaption), QImage(QString::fromUtf8(embedded::kIcon64), "PNG"),
+            QGuiApplication::desktopFileName(), [this] {
+                // From the notifier's thread to the window's.
+                QMetaObject::invokeMethod(this, [this] { behaviour_.OnAnnouncementActivated(); });
+            });
     return *notifier_;
 }
 
-void QtFormWindow::Announce(std::string_view title, std::string_view text)
-{
-    // Handed over once the box is on screen, or a moment later at most: the
-    // notification service draws its own window when told, and while the
-    // window manager still makes the box's frame, that work held the box
-    // back by several milliseconds.
-    pendingAnnouncement_ = Announcement{Text(title), Text(text)};
-    QTimer::singleShot(kAnnounceWithinMs, this, [this] { SendAnnouncement(); });
-}
-
-void QtFormWindow::SendAnnouncement()
-{
-    if (const std::optional<Announcement> pending = std::exchange(pendingAnnouncement_, std::nullopt))
-        Notifier().Show(pending->summary, pending->body);
-}
+void QtFormWindow::Announce(std::string_view title, std::string_view text) { Notifier().Show(Text(title), Text(text)); }
 
 void QtFormWindow::WithdrawAnnouncement()
 {
-    pendingAnnouncement_.reset();
     if (notifier_)
         notifier_->Withdraw();
 }
@@ -409,10 +425,6 @@ void QtFormWindow::WakeIn(std::int64_t milliseconds)
 
 void QtFormWindow::CancelWake() { wake_.stop(); }
 
-std::int64_t QtFormWindow::WallClockMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
+std::int64_t QtFormWindow::WallClockMs() { return WallClockMilliseconds(); }
 
 }  // namespace horlo

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "behaviour/form1.h"
 #include "behaviour/form_view.h"
@@ -66,6 +67,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetUpFrame();
@@ -88,6 +90,7 @@ private:
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void Announce(std::string_view title, std::string_view text) override;
     void WithdrawAnnouncement() override;
+    void BringBoxForward() override;
     void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void DropPreparedMessageBox() override;
     void PrepareChime() override;
@@ -108,8 +111,6 @@ private:
     std::int64_t WallClockMs() override;
 
     DesktopNotifier& Notifier();
-    // Hands the announcement still waiting, if any, to the notifier.
-    void SendAnnouncement();
 
     FormControls controls_{};
     QTimer wake_;
@@ -119,12 +120,7 @@ private:
     std::unique_ptr<NativeWindow> native_;
     std::unique_ptr<ChimePlayer> chime_;
     std::unique_ptr<DesktopNotifier> notifier_;  // made with the first box held ready
-    // An announcement not yet handed to the notifier.
-    struct Announcement {
-        QString summary;
-        QString body;
-    };
-    std::optional<Announcement> pendingAnnouncement_;
+    std::vector<QMessageBox*> openBoxes_;         // the one on top last
     std::unique_ptr<CaretRest> caretRest_;
     // The box held ready: what it shows, and the box once built.
     struct ReadyBox {

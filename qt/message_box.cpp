@@ -66,9 +66,4 @@ void RunMessageBox(QMessageBox& box, const std::function<void(QWidget& box)>& sh
     box.exec();
 }
 
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
-{
-    RunMessageBox(*BuildMessageBox(parent, icon, title, text));
-}
-
 }  // namespace horlo

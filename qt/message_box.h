@@ -22,6 +22,4 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, QMessageBox::Icon 
 void RunMessageBox(QMessageBox& box, const std::function<void(QWidget& box)>& shown = {},
                    const std::function<void()>& onScreen = {});
 
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
-
 }  // namespace horlo

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #include "qt/session_bus.h"
 
 #include <QByteArray>
@@ -9,14 +10,38 @@
 namespace horlo {
 namespace {
 
-// libdbus's own test for the per-user bus: a socket of this user's.
-bool HasUserBus()
+const QByteArray kVariable = QByteArrayLiteral("DBUS_SESSION_BUS_ADDRESS");
+// A transport that libdbus and GDBus know of no way to reach, so they fail
+// without launching anything.
+const QByteArray kNoBus = QByteArrayLiteral("disabled:");
+
+// The per-user bus's socket, as libdbus looks for it: a socket of this
+// user's, itself and not a link to one; empty where there is none.
+QByteArray UserBusSocket()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.isEmpty())
-        return false;
+        return {};
+    const QByteArray path = runtime + "/bus";
     struct stat bus {};
-    return lstat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == getuid();
+    if (lstat(path.constData(), &bus) != 0 || !S_ISSOCK(bus.st_mode) || bus.st_uid != getuid())
+        return {};
+    return path;
+}
+
+// A D-Bus address value: bytes outside the plain set written as %XX.
+QString EscapedForAddress(const QByteArray& path)
+{
+    QString out;
+    for (const char c : path) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                        || c == '-' || c == '_' || c == '/' || c == '.' || c == '\\' || c == '*';
+        if (plain)
+            out += QLatin1Char(c);
+        else
+            out += QStringLiteral("%%%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+    }
+    return out;
 }
 
 }  // namespace
@@ -24,11 +49,18 @@ bool HasUserBus()
 void UseOnlyAnExistingSessionBus()
 {
     // Set, even empty, it is the user's word.
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") || HasUserBus())
+    if (qEnvironmentVariableIsSet(kVariable.constData()) || !UserBusSocket().isEmpty())
         return;
-    // A transport that libdbus and GDBus know of no way to reach, so they
-    // fail without launching anything.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv(kVariable.constData(), kNoBus);
+}
+
+QString ExistingSessionBusAddress()
+{
+    const QByteArray named = qgetenv(kVariable.constData());
+    if (!named.isEmpty())
+        return named.contains("autolaunch:") || named == kNoBus ? QString() : QString::fromLocal8Bit(named);
+    const QByteArray socket = UserBusSocket();
+    return socket.isEmpty() ? QString() : QStringLiteral("unix:path=") + EscapedForAddress(socket);
 }
 
 }  // namespace horlo

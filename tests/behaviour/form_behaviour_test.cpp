@@ -209,8 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"ImageClickDoesNothing", [](Form1& f) { f.OnClick(ControlId::Image1); }, {}},
         EventCase{"AutoQuitClickDoesNothing", [](Form1& f) { f.OnClick(ControlId::Check2); }, {}},
         EventCase{"OnTopClickAppliesStacking", [](Form1& f) { f.OnClick(ControlId::Check1); }, {"topmost"}},
+        // 10 is a line feed's code, not Enter's.
         EventCase{"KeysOtherThanEnterStartNothing",
-                  [](Form1& f) { for (int key : {8, 9, 27, 32, 48, 53, 112}) f.OnKeyDown(ControlId::Text1, key); }, {}},
+                  [](Form1& f) { for (int key : {8, 9, 10, 27, 32, 48, 53, 113}) f.OnKeyDown(ControlId::Text1, key); },
+                  {}},
+        EventCase{"EnterElsewhereStartsNothing", [](Form1& f) { f.OnKeyDown(ControlId::Check1, kEnterKeyCode); }, {}},
+        EventCase{"F1InTheEntryShowsHelp", [](Form1& f) { f.OnKeyDown(ControlId::Text1, kHelpKeyCode); }, kHelpBox},
+        EventCase{"F1OnACheckBoxShowsHelp", [](Form1& f) { f.OnKeyDown(ControlId::Check2, kHelpKeyCode); },
+                  kHelpBox},
         EventCase{"ClockTickShowsTheClockLine", [](Form1& f) { f.OnTick(Ticker::Clock); }, {"text Label1 'Now:  12:34:56'"}},
         EventCase{"FlashTickInvertsTheCaption", [](Form1& f) { f.OnTick(Ticker::Flash); }, {"flash 42 invert"}},
         // What the pointer's presses and releases make a click of, the same

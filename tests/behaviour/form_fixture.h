@@ -13,6 +13,8 @@ class LoadedForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Boxes come on screen, as a window system says so.
+        view.boxShown = [this] { form.OnBoxShown(); };
         form.OnLoad();
         form.OnActivate();
         view.Take();

@@ -73,10 +73,14 @@ void RecordingView::ShowMessageBox(std::string_view text, BoxIcon icon, std::str
     const Box box{std::string(text), icon, std::string(title)};
     boxes.push_back(box);
     calls.push_back("box '" + box.title + "' " + IconName(icon) + " open");
+    if (boxShown)
+        boxShown();
     if (whileBoxOpen)
         whileBoxOpen(box);
     calls.push_back("box '" + box.title + "' closed");
 }
+
+void RecordingView::BringBoxForward() { calls.push_back("bring box forward"); }
 
 void RecordingView::Announce(std::string_view title, std::string_view text)
 {

@@ -28,6 +28,10 @@ class RecordingView final : public FormView, public TickerHost {
 public:
     std::vector<std::string> calls;
     std::vector<Box> boxes;
+    // Called once a box is open, as a window system says it is on screen,
+    // before whileBoxOpen; a box that is never said to be on screen leaves
+    // it unset.
+    std::function<void()> boxShown;
     std::function<void(const Box&)> whileBoxOpen;
 
     std::string entry = "0.001";
@@ -55,6 +59,7 @@ public:
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void Announce(std::string_view title, std::string_view text) override;
     void WithdrawAnnouncement() override;
+    void BringBoxForward() override;
     void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void DropPreparedMessageBox() override;
     void SetOpacity(std::uint8_t alpha) override;

@@ -15,7 +15,6 @@ namespace {
 // How every alarm begins, with or without its box.
 const Calls kAlarmBegins = {
     "text Label3 'Stop:  12:35:00'",
-    "chime",
 };
 
 Calls Then(Calls first, const Calls& rest)
@@ -48,9 +47,11 @@ TEST_F(TimeUp, StopsShowsTheStopLineFlashesChimesAndWaitsForTheBox)
     };
     Ticks(1);
     const Calls expected = Then(kAlarmBegins, {
+                                                  "box 'Horlo' none open",
+                                                  // once it is on screen
+                                                  "chime",
                                                   // with the time the countdown started
                                                   "announce 'Time Up!' 'Start: 12:34:56'",
-                                                  "box 'Horlo' none open",
                                                   "flash 42 invert",
                                                   "flash 42 invert",
                                                   "box 'Horlo' closed",
@@ -68,7 +69,7 @@ TEST_F(TimeUp, AutoQuitEndsTheProgramInsteadOfTheBox)
     view.ticked[ControlId::Check2] = true;
     RunToTheLastTick();
     Ticks(1);
-    EXPECT_EQ(view.Take(), Then(kAlarmBegins, {"quit"}));
+    EXPECT_EQ(view.Take(), Then(kAlarmBegins, {"chime", "quit"}));
     EXPECT_TRUE(view.boxes.empty());
     EXPECT_FALSE(IsOn(Ticker::Countdown));
 }
@@ -103,6 +104,77 @@ TEST_F(TimeUp, ASecondCountdownAlarmsTheSameWay)
         EXPECT_EQ(calls.back(), "flash 42 normal");
     }
     EXPECT_EQ(view.boxes.size(), 2u);
+}
+
+// The chime and the announcement follow "Time Up!" once it is on screen, or
+// a moment later where the window system never says so; a box closed
+// before either has come still sounds its chime, without a notification
+// for the user who has seen it.
+struct FollowUpCase {
+    const char* name;
+    bool saidOnScreen;         // the window system says when the box is on screen
+    std::int64_t openForMs;    // then the box stands open this long
+    Calls expected;            // from the box's opening on
+};
+void PrintTo(const FollowUpCase& row, std::ostream* out) { *out << row.name; }
+
+class AlarmFollowUp : public TimeUp, public ::testing::WithParamInterface<FollowUpCase> {};
+
+TEST_P(AlarmFollowUp, ComesAfterTheBox)
+{
+    RunToTheLastTick();
+    const FollowUpCase& row = GetParam();
+    if (!row.saidOnScreen)
+        view.boxShown = nullptr;
+    else
+        view.boxShown = [this] {
+            form.OnBoxShown();
+            form.OnBoxShown();  // said again: nothing more
+        };
+    view.whileBoxOpen = [&](const Box&) {
+        // The box's own event loop runs for a while, waking when asked.
+        const std::int64_t closesAt = view.bootMs + row.openForMs;
+        while (view.wakeAt && *view.wakeAt <= closesAt) {
+            view.bootMs = *view.wakeAt;
+            view.wakeAt.reset();
+            form.OnWake();
+        }
+        view.bootMs = closesAt;
+    };
+    Ticks(1);
+    Calls calls = view.Take();
+    calls.erase(calls.begin(), std::find(calls.begin(), calls.end(), "box 'Horlo' none open"));
+    EXPECT_EQ(calls, row.expected);
+    EXPECT_FALSE(form.Tickers().IsTimeoutArmed());
+}
+
+const char* const kAnnounced = "announce 'Time Up!' 'Start: 12:34:56'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, AlarmFollowUp,
+    ::testing::Values(
+        FollowUpCase{"AsSoonAsTheBoxIsOnScreen", true, 20,
+                     {"box 'Horlo' none open", "chime", kAnnounced, "box 'Horlo' closed", "withdraw announcement",
+                      "flash 42 normal"}},
+        FollowUpCase{"AMomentLaterWhereNothingIsSaid", false, 700,
+                     {"box 'Horlo' none open", "chime", kAnnounced, "flash 42 invert", "box 'Horlo' closed",
+                      "withdraw announcement", "flash 42 normal"}},
+        FollowUpCase{"TheChimeAloneForABoxClosedAtOnce", false, kAlarmFollowUpMs / 2,
+                     {"box 'Horlo' none open", "box 'Horlo' closed", "chime", "withdraw announcement",
+                      "flash 42 normal"}}),
+    [](const ::testing::TestParamInfo<FollowUpCase>& row) { return std::string(row.param.name); });
+
+// Clicking the notification brings "Time Up!" forward while it is open,
+// and does nothing once it is closed.
+TEST_F(TimeUp, ItsAnnouncementBringsTheBoxForward)
+{
+    RunToTheLastTick();
+    view.whileBoxOpen = [&](const Box&) { form.OnAnnouncementActivated(); };
+    Ticks(1);
+    const Calls calls = view.Take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "bring box forward"), calls.end());
+    form.OnAnnouncementActivated();
+    EXPECT_EQ(view.Take(), Calls{});
 }
 
 // The announcement carries the start of the countdown that ended, not of

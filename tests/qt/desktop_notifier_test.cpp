@@ -2,7 +2,7 @@
 // The alarm's desktop notification against a notification service of the
 // test's own, on a session bus of the test's own: what is sent, what is
 // withdrawn (also before the service has answered, and at the program's
-// end), and where the bus is looked for.
+// end), and a click on it.
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -39,6 +39,7 @@ public:
     struct Call {
         QString app, icon, summary, body;
         uint replaces;
+        QStringList actions;
         QVariantMap hints;
         int timeout;
     };
@@ -64,7 +65,8 @@ public:
         const QVariantList args = message.arguments();
         if (message.member() == QStringLiteral("Notify") && args.size() == 8) {
             notified.push_back({args[0].toString(), args[2].toString(), args[3].toString(), args[4].toString(),
-                                args[1].toUInt(), qdbus_cast<QVariantMap>(args[6]), args[7].toInt()});
+                                args[1].toUInt(), args[5].toStringList(), qdbus_cast<QVariantMap>(args[6]),
+                                args[7].toInt()});
             if (holdReplies)
                 held.push_back(message);
             else
@@ -188,6 +190,27 @@ private slots:
         QCOMPARE(fake_.closed.size(), size_t{1});
     }
 
+    // A click on the notification (the service's default action) is the
+    // user's; clicks on another program's notification, or on another of
+    // its actions, are not, nor is one after the notification was taken back.
+    void aClickOnTheNotificationCallsBack()
+    {
+        int clicks = 0;
+        DesktopNotifier notifier(QStringLiteral("Horlo"), Icon(), QString(), [&clicks] { ++clicks; });
+        notifier.Show(QStringLiteral("Time Up!"), QStringLiteral("Start: 12:34:56"));
+        QTRY_COMPARE(fake_.notified.size(), size_t{1});
+        QCOMPARE(fake_.notified[0].actions.value(0), QStringLiteral("default"));
+        InvokeAction(7, QStringLiteral("default"));
+        InvokeAction(42, QStringLiteral("inline-reply"));
+        InvokeAction(42, QStringLiteral("default"));
+        QTRY_COMPARE(clicks, 1);
+        notifier.Withdraw();
+        QTRY_COMPARE(fake_.closed, std::vector<uint>{42});
+        InvokeAction(42, QStringLiteral("default"));
+        QTest::qWait(200);
+        QCOMPARE(clicks, 1);
+    }
+
     // A user who closes "Time Up!" before the service has answered still
     // sees the notification go.
     void withdrawsWhatTheServiceHasNotAnsweredYet()
@@ -235,36 +258,15 @@ private slots:
         QCOMPARE(text.count(QLatin1Char('\n')), 1);
     }
 
-    void theSessionBusIsOnlyOneThatRuns_data()
+private:
+    void InvokeAction(uint id, const QString& action)
     {
-        QTest::addColumn<QByteArray>("named");
-        QTest::addColumn<QString>("runtime");
-        QTest::addColumn<QString>("found");
-        const QString testDir = dir_.path();
-        QTest::newRow("named") << QByteArray("unix:path=/run/user/1/bus") << QString()
-                               << QStringLiteral("unix:path=/run/user/1/bus");
-        QTest::newRow("autolaunch refused") << QByteArray("autolaunch:") << testDir << QString();
-        const QString inTestDir = QStringLiteral("unix:path=") + testDir + QStringLiteral("/bus");
-        QTest::newRow("in the run-time folder") << QByteArray() << testDir << inTestDir;
-        QTest::newRow("no socket there") << QByteArray() << QDir::tempPath() << QString();
-        QTest::newRow("none at all") << QByteArray() << QString() << QString();
-    }
-    void theSessionBusIsOnlyOneThatRuns()
-    {
-        QFETCH(QByteArray, named);
-        QFETCH(QString, runtime);
-        QFETCH(QString, found);
-        const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", named);
-        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-        const QString address = DesktopNotifier::SessionBusAddress();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
-        QCOMPARE(address, found);
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"), kService,
+                                                         QStringLiteral("ActionInvoked"));
+        signal << id << action;
+        QVERIFY(service_.send(signal));
     }
 
-private:
     // A small picture whose first pixel is known.
     static QImage Icon()
     {

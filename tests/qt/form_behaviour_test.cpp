@@ -92,26 +92,30 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.Text1));
     }
 
-    // Enter, main or keypad, starts whatever modifiers are held; every
-    // other key only edits.
+    // Enter, main or keypad, starts whatever modifiers are held; F1 shows
+    // the help; every other key only edits.
     void keysInTheEntryBox_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("box");  // the title of the box it opens
         const Qt::KeyboardModifiers none = Qt::NoModifier;
         const Qt::KeyboardModifiers shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
-        QTest::newRow("Return") << int(Qt::Key_Return) << none << true;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << none << true;
-        QTest::newRow("Shift+Ctrl+Return") << int(Qt::Key_Return) << shiftCtrl << true;
-        QTest::newRow("Shift+Ctrl+keypad Enter") << int(Qt::Key_Enter) << shiftCtrl << true;
-        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
-        QTest::newRow("Space") << int(Qt::Key_Space) << none << false;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << false;
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << false;
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << false;
-        QTest::newRow("5") << int(Qt::Key_5) << none << false;
-        QTest::newRow("F1") << int(Qt::Key_F1) << none << false;
+        const QString noBox;
+        QTest::newRow("Return") << int(Qt::Key_Return) << none << true << noBox;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << none << true << noBox;
+        QTest::newRow("Shift+Ctrl+Return") << int(Qt::Key_Return) << shiftCtrl << true << noBox;
+        QTest::newRow("Shift+Ctrl+keypad Enter") << int(Qt::Key_Enter) << shiftCtrl << true << noBox;
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << true << noBox;
+        QTest::newRow("Space") << int(Qt::Key_Space) << none << false << noBox;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << false << noBox;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << false << noBox;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << false << noBox;
+        QTest::newRow("5") << int(Qt::Key_5) << none << false << noBox;
+        QTest::newRow("F1") << int(Qt::Key_F1) << none << false << QStringLiteral("Help info");
+        QTest::newRow("Shift+F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
+                                  << QStringLiteral("Help info");
     }
 
     void keysInTheEntryBox()
@@ -119,12 +123,39 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, starts);
+        QFETCH(QString, box);
         test::TestForm t;
         test::BoxWatcher boxes;
         QTest::keyClick(t.controls.Text1, Qt::Key(key), modifiers);
-        QVERIFY(boxes.seen.empty());
+        QCOMPARE(boxes.seen.empty(), box.isEmpty());
+        if (!box.isEmpty())
+            QCOMPARE(boxes.seen[0].title, box);
         QCOMPARE(t.IsOn(Ticker::Countdown), starts);
         QCOMPARE(t.controls.Label2->text(), starts ? QStringLiteral("Start: 12:34:56") : QStringLiteral("Start: "));
+    }
+
+    // F1 shows the help from wherever the focus is, and leaves it there.
+    void helpKeyFromEveryControl_data()
+    {
+        QTest::addColumn<ControlId>("control");
+        for (ControlId id : FocusChain())
+            QTest::newRow(RowOf(id).name) << id;
+    }
+
+    void helpKeyFromEveryControl()
+    {
+        QFETCH(ControlId, control);
+        test::TestForm t;
+        QVERIFY(t.ShowActive());
+        QWidget* widget = t.controls.Widget(control);
+        widget->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        test::BoxWatcher boxes;
+        QTest::keyClick(widget, Qt::Key_F1);
+        QCOMPARE(boxes.seen.size(), size_t{1});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Help info"));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Information);
+        QVERIFY(!t.IsOn(Ticker::Countdown));
     }
 
     // The arrow keys leave the focus on the button and the check boxes, as

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "behaviour/caption_room.h"
+#include "behaviour/caption_fit.h"
 #include "tests/qt/test_support.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
@@ -189,9 +189,10 @@ private slots:
         QFETCH(QString, family);
         test::TestForm t;
         const QFont font = t.controls.Widget(control)->font();
+        // A fitted caption's size is set in pixels, which QFontInfo gives back in points.
+        const qreal size = QFontInfo(font).pointSizeF();
         if (HasFixedCaption(control))
-            QVERIFY2(font.pointSizeF() <= points && font.pointSizeF() > points / 2,
-                     qPrintable(QString::number(font.pointSizeF())));
+            QVERIFY2(size <= points + 0.01 && size > points / 2, qPrintable(QString::number(size)));
         else
             QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.bold(), bold);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program uses a session bus that exists, and makes sure that nothing
-// launches one for it where none does.
+// launches one for it where none does; what it then finds is the bus its
+// notifications go to.
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,16 +49,21 @@ private slots:
         QTest::addColumn<QByteArray>("address");
         QTest::addColumn<InRuntimeFolder>("runtime");
         QTest::addColumn<QByteArray>("result");
+        QTest::addColumn<QString>("found");  // @ stands for the runtime folder's bus
         const QByteArray unset;
         const QByteArray none("disabled:");
-        QTest::newRow("no bus anywhere") << unset << InRuntimeFolder::Nothing << none;
-        QTest::newRow("no runtime folder") << unset << InRuntimeFolder::NoFolder << none;
-        QTest::newRow("a file named bus is no bus") << unset << InRuntimeFolder::FileNamedBus << none;
-        QTest::newRow("the per-user bus") << unset << InRuntimeFolder::BusSocket << unset;
-        QTest::newRow("a named bus") << QByteArray("unix:path=/run/user/1000/bus") << InRuntimeFolder::Nothing
-                                     << QByteArray("unix:path=/run/user/1000/bus");
+        const QString named = QStringLiteral("unix:path=/run/user/1000/bus");
+        QTest::newRow("no bus anywhere") << unset << InRuntimeFolder::Nothing << none << QString();
+        QTest::newRow("no runtime folder") << unset << InRuntimeFolder::NoFolder << none << QString();
+        QTest::newRow("a file named bus is no bus") << unset << InRuntimeFolder::FileNamedBus << none << QString();
+        QTest::newRow("the per-user bus") << unset << InRuntimeFolder::BusSocket << unset << QStringLiteral("@");
+        QTest::newRow("a named bus") << named.toUtf8() << InRuntimeFolder::Nothing << named.toUtf8() << named;
+        QTest::newRow("a named bus before the per-user one")
+            << named.toUtf8() << InRuntimeFolder::BusSocket << named.toUtf8() << named;
         QTest::newRow("an empty address is the user's word")
-            << QByteArray("") << InRuntimeFolder::Nothing << QByteArray("");
+            << QByteArray("") << InRuntimeFolder::Nothing << QByteArray("") << QString();
+        QTest::newRow("an address that would launch a bus is none")
+            << QByteArray("autolaunch:") << InRuntimeFolder::BusSocket << QByteArray("autolaunch:") << QString();
     }
 
     void launchesNoBusWhereThereIsNone()
@@ -65,6 +71,7 @@ private slots:
         QFETCH(QByteArray, address);
         QFETCH(InRuntimeFolder, runtime);
         QFETCH(QByteArray, result);
+        QFETCH(QString, found);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QByteArray bus = QFile::encodeName(folder.filePath(QStringLiteral("bus")));
@@ -86,6 +93,8 @@ private slots:
         horlo::UseOnlyAnExistingSessionBus();
         QCOMPARE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), !result.isNull());
         QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), result);
+        found.replace(QStringLiteral("@"), QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("bus")));
+        QCOMPARE(horlo::ExistingSessionBusAddress(), found);
     }
 };
 

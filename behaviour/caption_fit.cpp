@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "behaviour/caption_room.h"
+// SPDX-FileCopyrightText: 2026 Horlo developers
+#include "behaviour/caption_fit.h"
+
+#include <algorithm>
 
 namespace horlo {
 
@@ -20,6 +23,19 @@ std::optional<int> CaptionRoomTwips(ControlId id)
             right = other.left;
     }
     return right - row.left;
+}
+
+int FitCaption(ControlId id, int fontPixels, int dpi, const CaptionWidthAt& widthAt)
+{
+    const std::optional<int> room = CaptionRoomTwips(id);
+    if (!room)
+        return fontPixels;
+    const int roomPixels = PixelsFromTwips(*room, dpi) - ScaledPixels(kCaptionGapPixels, dpi);
+    const int smallest = std::min(fontPixels, ScaledPixels(kSmallestCaptionPixels, dpi));
+    int size = fontPixels;
+    while (size > smallest && widthAt(size) > roomPixels)
+        --size;
+    return size;
 }
 
 }  // namespace horlo

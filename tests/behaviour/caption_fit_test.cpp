@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "behaviour/caption_room.h"
+#include "behaviour/caption_fit.h"
 
 namespace horlo::test {
 namespace {
