@@ -40,12 +40,16 @@ bool IsBitmapFace(std::string_view family)
 std::string FamilyFor(const FontFace& face, int dpi, const FontKnowledge& fonts)
 {
     std::string_view family = face.family ? face.family : "";
+    // A stand-in must draw at any size, or it would fall short as well.
+    const auto drawsAnySize = [&fonts](std::string_view standIn) {
+        return fonts.has(standIn) && fonts.scalable(standIn);
+    };
     if (IsBitmapFace(family)) {
         const bool drawable = fonts.has(family) && (dpi <= kDesignDpi || fonts.scalable(family));
         if (!drawable)
-            family = FirstOf(kBitmapLookAlikes, fonts.has, FirstOf(kNarrowStandIns, fonts.has, family));
+            family = FirstOf(kBitmapLookAlikes, drawsAnySize, FirstOf(kNarrowStandIns, drawsAnySize, family));
     } else if (!fonts.has(family)) {
-        family = FirstOf(kNarrowStandIns, fonts.has, family);
+        family = FirstOf(kNarrowStandIns, drawsAnySize, family);
     }
     if (face.bold && !fonts.realBold(family)) {
         const auto hasRealBold = [&fonts](std::string_view standIn) {

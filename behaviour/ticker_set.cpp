@@ -47,7 +47,9 @@ void TickerSet::Hold(Ticker ticker, bool held)
         return;
     const std::int64_t now = host_.BootClockMs();
     StateOf(ticker).held = held;
-    Restart(ticker, now);
+    // Held, it is simply not due; released, it starts afresh from now.
+    if (!held)
+        Restart(ticker, now);
     AskForWake(now);
 }
 

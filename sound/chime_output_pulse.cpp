@@ -27,6 +27,7 @@
 #include <string>
 #include <thread>
 
+#include "behaviour/late_chime.h"
 #include "sound/chime_output.h"
 
 namespace horlo {
@@ -37,15 +38,9 @@ namespace {
 constexpr std::uint32_t kBufferMs = 100;
 // How long the server may take to accept the connection or a stream.
 constexpr pa_usec_t kAnswerTimeout = 3 * PA_USEC_PER_SEC;
-// A chime belongs to its alarm. One that the sound system could not take
-// this long after the alarm (the server slow to answer, the output
-// suspended) is dropped rather than heard later, out of the blue; so is one
-// whose output is suspended while it plays.
-constexpr pa_usec_t kStartWithin = PA_USEC_PER_SEC;
-// Taken, how much longer than the chime itself it may take to be heard out
-// (an output's own start-up and latency, a short stall) before the rest is
-// dropped for the same reason.
-constexpr pa_usec_t kEndSlack = 2 * PA_USEC_PER_SEC;
+// A chime belongs to its alarm (behaviour/late_chime.h); so one whose
+// output is suspended while it plays is dropped too.
+constexpr pa_usec_t Usec(std::int64_t ms) { return static_cast<pa_usec_t>(ms) * PA_USEC_PER_MSEC; }
 // The exit's bound; past it, the thread is left to end on its own.
 constexpr auto kExitWait = std::chrono::milliseconds(80);
 
@@ -123,7 +118,8 @@ public:
         Connect();
         if (!context_)
             return;  // it failed at once, and said so
-        ArmChimeDeadline(askedAt + kStartWithin, Deadline::Start);
+        askedAt_ = askedAt;
+        ArmChimeDeadline(askedAt + Usec(kLateChimeLimitMs), Deadline::Start);
         if (ready_)
             StartStream();
     }
@@ -229,19 +225,25 @@ private:
         return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY && pa_stream_is_suspended(stream_) == 0;
     }
 
-    // Playing: from now on the chime has its length and some slack left.
+    // Playing: from now on only the cut-off can drop it.
     void MarkStarted()
     {
         if (started_)
             return;
         started_ = true;
         if (context_)
-            ArmChimeDeadline(pa_rtclock_now() + length_ + kEndSlack, Deadline::End);
+            ArmCutOff();
+    }
+
+    void ArmCutOff()
+    {
+        const auto lengthMs = static_cast<std::int64_t>(length_ / PA_USEC_PER_MSEC);
+        ArmChimeDeadline(askedAt_ + Usec(ChimeCutOffMs(lengthMs)), Deadline::End);
     }
 
     // What the server still holds of the chime goes with its stream; the
     // connection stays for the next alarm.
-    void DropChime(const char* why)
+    void DropChime(const std::string& why)
     {
         DropStream();
         playWanted_ = false;
@@ -256,9 +258,9 @@ private:
         if (session->deadline_ == Deadline::End)
             session->DropChime("the sound output stalled during the chime");
         else if (session->Taken())
-            session->ArmChimeDeadline(pa_rtclock_now() + session->length_ + kEndSlack, Deadline::End);
+            session->ArmCutOff();
         else
-            session->DropChime("the chime could not start within 1 s of its alarm");
+            session->DropChime(LateChimeReason());
     }
 
     static void OnSuspended(pa_stream* stream, void* self)
@@ -375,7 +377,8 @@ private:
     std::size_t written_ = 0;
     std::size_t firstRequest_ = 0;
     bool started_ = false;
-    pa_usec_t length_ = 0;  // of the chime
+    pa_usec_t length_ = 0;   // of the chime
+    pa_usec_t askedAt_ = 0;  // when the alarm asked for the chime playing now
     pa_time_event* timer_ = nullptr;
     std::string timeoutReason_;
     pa_time_event* chimeDeadline_ = nullptr;

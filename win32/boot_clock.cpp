@@ -39,14 +39,4 @@ std::int64_t BootClockMilliseconds()
     return static_cast<std::int64_t>(GetTickCount64());
 }
 
-std::int64_t WallClockMilliseconds()
-{
-    FILETIME now{};
-    GetSystemTimePreciseAsFileTime(&now);
-    const std::int64_t since1601 =
-        static_cast<std::int64_t>((ULONGLONG{now.dwHighDateTime} << 32) | now.dwLowDateTime);
-    constexpr std::int64_t k1601To1970 = 116'444'736'000'000'000;  // in 100 ns units
-    return (since1601 - k1601To1970) / 10'000;
-}
-
 }  // namespace horlo

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <thread>
 
-#include "behaviour/form_view.h"
+#include "behaviour/late_chime.h"
 #include "win32/boot_clock.h"
 #include "win32/resource_ids.h"
 #include "win32/system_library.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);  // 1033
 constexpr std::int64_t kNoRequest = -1;
-// What the sound output may still hold of a chime when its samples end.
-constexpr std::int64_t kOutputLatencyMs = 250;
 
 std::atomic<bool> soundThreadStarted{false};
 
@@ -113,8 +111,7 @@ void Chime::Run(const std::shared_ptr<Shared>& shared)
     // answer holds only this thread, as any call of it may.
     if (const auto countOutputs = FindFunction<CountFunction>(winmm, "waveOutGetNumDevs"))
         countOutputs();
-    // When a chime that started in time would be over; past it, what still
-    // plays started late.
+    // When what still plays of the chime is cut off.
     std::int64_t overAtMs = kNoRequest;
     for (;;) {
         DWORD timeout = INFINITE;
@@ -135,10 +132,10 @@ void Chime::Run(const std::shared_ptr<Shared>& shared)
         const std::int64_t askedAt = shared->askedAtMs.exchange(kNoRequest);
         // A request this thread could not take in time (the sound system
         // held it in an earlier call) is dropped.
-        if (askedAt == kNoRequest || BootClockMilliseconds() - askedAt > kLateChimeLimitMs)
+        if (askedAt == kNoRequest || !ChimeMayStart(askedAt, BootClockMilliseconds()))
             continue;
         sndPlaySound(static_cast<LPCSTR>(shared->bytes), SND_MEMORY | SND_ASYNC);
-        overAtMs = askedAt + kLateChimeLimitMs + shared->playingMs + kOutputLatencyMs;
+        overAtMs = askedAt + ChimeCutOffMs(shared->playingMs);
     }
 }
 

@@ -24,10 +24,9 @@ public:
     // once, and returns at once.
     void Prepare();
     // Asks for one playback and returns at once; a playback still running
-    // is cut off by it. A playback that cannot start within
-    // kLateChimeLimitMs of this call is dropped, and so is whatever of it
-    // has not played by the time a chime started in time would be over.
-    // Without the resource, winmm or a sound device nothing plays.
+    // is cut off by it. The playback keeps to the rule of
+    // behaviour/late_chime.h, counted from this call. Without the resource,
+    // winmm or a sound device nothing plays.
     void Play();
 
 private:

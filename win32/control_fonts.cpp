@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "win32/control_fonts.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,8 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "behaviour/caption_room.h"
-#include "win32/controls.h"
+#include "behaviour/caption_fit.h"
+#include "behaviour/font_stand_ins.h"
+#include "win32/ok_button.h"
 #include "win32/utf8.h"
 
 namespace horlo {
@@ -47,20 +50,6 @@ DWORD InstalledFontType(const std::wstring& family)
     EnumFontFamiliesExW(screen, &wanted, &NoteFontType, reinterpret_cast<LPARAM>(&type), 0);
     ReleaseDC(nullptr, screen);
     return type;
-}
-
-// Scalable faces of the look of Windows' bitmap faces (System, MS Sans
-// Serif), the first installed one taken: MS Sans Serif's own outline
-// successor, then the dialog face of Windows 2000 on.
-std::optional<std::wstring> ScalableStandIn()
-{
-    static const std::optional<std::wstring> found = []() -> std::optional<std::wstring> {
-        for (const wchar_t* family : {L"Microsoft Sans Serif", L"Tahoma"})
-            if (const DWORD type = InstalledFontType(family); type && !(type & RASTER_FONTTYPE))
-                return family;
-        return std::nullopt;
-    }();
-    return found;
 }
 
 int CALLBACK NoteCellHeight(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD, LPARAM wanted)
@@ -167,65 +156,47 @@ bool LooksBold(HFONT bold, const std::wstring& text)
     return InkOf(bold, text).pixels * 10 >= regularInk * 12;
 }
 
-// Families with a true bold face, the first installed one drawing a bold
-// caption whose own family's bold does not look bold: the narrow ones
-// first (Windows' own, its free look-alike), then the wide.
-HFONT WithRealBold(HFONT bold, const std::wstring& text)
+// The size a font of the definition asks for, in pixels at a resolution,
+// as CreateFontW takes a size of the letters (negative).
+int LetterHeight(const FontFace& font, UINT dpi) { return -static_cast<int>(std::lround(font.points * dpi / 72.0)); }
+
+// What this system's fonts are, for the stand-in rules; a bold is judged
+// on the caption it is to draw.
+FontKnowledge WindowsFonts(const FontFace& face, const std::wstring& text, UINT dpi)
 {
-    if (LooksBold(bold, text))
-        return bold;
-    for (const wchar_t* family : {L"Arial", L"Liberation Sans", L"Verdana", L"DejaVu Sans"}) {
-        if (!(InstalledFontType(family) & TRUETYPE_FONTTYPE))
-            continue;
-        HFONT standIn = Variant(bold, family, std::nullopt);
-        if (LooksBold(standIn, text)) {
-            DeleteObject(bold);
-            return standIn;
-        }
-        DeleteObject(standIn);
-    }
-    return bold;
+    return {
+        .has = [](std::string_view family) { return InstalledFontType(FromUtf8(family)) != 0; },
+        .scalable = [](std::string_view family) { return !(InstalledFontType(FromUtf8(family)) & RASTER_FONTTYPE); },
+        .realBold =
+            [face, text, dpi](std::string_view family) {
+                HFONT bold = CreateFace(LetterHeight(face, dpi), face, FromUtf8(family));
+                const bool looksBold = LooksBold(bold, text);
+                DeleteObject(bold);
+                return looksBold;
+            },
+    };
 }
 
-// How wide a control's caption is drawn in a font, in pixels: a check
-// box's with its box, a button's with its edges.
-int CaptionWidth(HFONT font, ControlKind kind, const std::wstring& text, UINT dpi)
+// How wide a control draws its caption in a font, in pixels, as the control
+// measures it: a check box's with its box, the OK button's with its edges.
+int CaptionWidth(HWND control, ControlKind kind, HFONT font)
 {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (kind == ControlKind::PushButton)
+        return OkButtonWidth(control);
+    SIZE ideal{};
+    if (kind == ControlKind::CheckBox && SendMessageW(control, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
+        return ideal.cx;
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, font);
     RECT fit{0, 0, 0, 0};
-    DrawTextW(screen, text.c_str(), -1, &fit, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    const int scale = static_cast<int>(dpi);
-    switch (kind) {
-    case ControlKind::CheckBox: return fit.right + MulDiv(20, scale, 96);  // the box and the space after it
-    case ControlKind::PushButton: return fit.right + MulDiv(12, scale, 96);  // edges and focus frame
-    default: return fit.right;
-    }
-}
-
-// A fixed caption that would run past its room (behaviour/caption_room.h)
-// is drawn in a smaller size of its font.
-HFONT FitCaption(HFONT font, ControlId id, const std::wstring& text, UINT dpi)
-{
-    const std::optional<int> room = CaptionRoomTwips(id);
-    if (!room)
-        return font;
-    const ControlKind kind = RowOf(id).kind;
-    const int roomPixels = PixelsFromTwips(*room, dpi) - MulDiv(kCaptionGapPixels, static_cast<int>(dpi), 96);
-    while (CaptionWidth(font, kind, text, dpi) > roomPixels) {
-        LOGFONTW described{};
-        GetObjectW(font, sizeof described, &described);
-        // A negative height is the letters' size, a positive one the cell's.
-        const int size = described.lfHeight < 0 ? -described.lfHeight : described.lfHeight;
-        if (size <= MulDiv(kSmallestCaptionPixels, static_cast<int>(dpi), 96))
-            break;
-        HFONT smaller = Variant(font, nullptr, described.lfHeight < 0 ? described.lfHeight + 1 : described.lfHeight - 1);
-        DeleteObject(font);
-        font = smaller;
-    }
-    return font;
+    DrawTextW(dc, text.c_str(), -1, &fit, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return fit.right;
 }
 
 // The stand-in at the size whose ink for the control's text is the bitmap
@@ -236,7 +207,7 @@ HFONT CreateStandIn(const FontFace& font, const std::wstring& text, const std::w
 {
     const int cellAt96 = CellHeightAt96(font, bitmapFamily);
     if (!cellAt96)
-        return CreateFace(-static_cast<int>(std::lround(font.points * dpi / 72.0)), font, standIn);
+        return CreateFace(LetterHeight(font, dpi), font, standIn);
     HFONT at96 = CreateFace(cellAt96, font, bitmapFamily);
     const int wanted = MulDiv(InkHeight(at96, text), static_cast<int>(dpi), 96);
     DeleteObject(at96);
@@ -257,44 +228,40 @@ HFONT CreateStandIn(const FontFace& font, const std::wstring& text, const std::w
     }
     if (best)
         return CreateFace(-best, font, standIn);
-    return CreateFace(-static_cast<int>(std::lround(font.points * dpi / 72.0)), font, standIn);
-}
-
-// Where the definition's face is not installed (Wine without its fonts),
-// the narrowest of the common free faces stands in: the layout was made for
-// Tahoma, a narrow face, and a wide one would crowd the controls.
-std::wstring InstalledOrNarrowStandIn(const std::wstring& family)
-{
-    if (InstalledFontType(family))
-        return family;
-    for (const wchar_t* standIn : {L"DejaVu Sans Condensed", L"Liberation Sans Narrow", L"Liberation Sans", L"Arial"})
-        if (InstalledFontType(standIn) & TRUETYPE_FONTTYPE)
-            return standIn;
-    return family;
-}
-
-HFONT CreateFontFor(const FontFace& wanted, const std::wstring& text, UINT dpi)
-{
-    const FontFace& font = wanted.family ? wanted : kWindowDefaultFont;
-    const std::wstring family = InstalledOrNarrowStandIn(FromUtf8(font.family));
-    // A bitmap face comes in a few fixed sizes and cannot follow the
-    // resolution: above 96 dots per inch a scalable face of the same look
-    // stands in.
-    if (dpi > 96 && (InstalledFontType(family) & RASTER_FONTTYPE))
-        if (const auto standIn = ScalableStandIn())
-            return CreateStandIn(font, text.empty() ? L"Hg" : text, family, *standIn, dpi);
-    return CreateFace(-static_cast<int>(std::lround(font.points * dpi / 72.0)), font, family);
+    return CreateFace(LetterHeight(font, dpi), font, standIn);
 }
 
 }  // namespace
 
-HFONT CreateControlFont(const ControlRow& row, UINT dpi)
+HFONT CreateControlFont(const ControlRow& row, HWND control, UINT dpi)
 {
+    const FontFace& face = row.font.family ? row.font : kWindowDefaultFont;
     const std::wstring text = FromUtf8(row.text);
-    HFONT font = CreateFontFor(row.font, text, dpi);
-    if (row.font.bold && !text.empty())
-        font = WithRealBold(font, text);
-    return FitCaption(font, row.id, text, dpi);
+    const std::wstring sample = text.empty() ? L"Hg" : text;
+    const std::wstring wanted = FromUtf8(face.family);
+    const std::wstring family = FromUtf8(FamilyFor(face, static_cast<int>(dpi), WindowsFonts(face, sample, dpi)));
+    // A bitmap face's stand-in draws the same letters as it, grown with the
+    // resolution as everything else is.
+    const bool forBitmapFace = family != wanted && (InstalledFontType(wanted) & RASTER_FONTTYPE);
+    HFONT font = forBitmapFace ? CreateStandIn(face, sample, wanted, family, dpi)
+                               : CreateFace(LetterHeight(face, dpi), face, family);
+    if (!HasFixedCaption(row.id) || !control)
+        return font;
+    LOGFONTW described{};
+    GetObjectW(font, sizeof described, &described);
+    const int size = described.lfHeight < 0 ? -described.lfHeight : described.lfHeight;
+    const int fitted = FitCaption(row.id, size, static_cast<int>(dpi), [&](int pixels) {
+        HFONT tried = Variant(font, nullptr, -pixels);
+        const int width = CaptionWidth(control, row.kind, tried);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        DeleteObject(tried);
+        return width;
+    });
+    if (fitted == size)
+        return font;
+    HFONT smaller = Variant(font, nullptr, -fitted);
+    DeleteObject(font);
+    return smaller;
 }
 
 }  // namespace horlo

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The controls' fonts on Windows: the definition's faces at the window's
-// resolution, with what stands in where they fall short. A bitmap face
-// (System) gives way above 96 dots per inch to a scalable face sized to the
-// same ink; a face that is not installed to a narrow free one; a bold whose
-// strokes are the regular's (Wine's Tahoma) to a family with a real bold;
-// and a fixed caption that would still run past its room
-// (behaviour/caption_room.h) is drawn a little smaller.
+// resolution, in the families that draw them here
+// (behaviour/font_stand_ins.h). A bitmap face's scalable stand-in is sized
+// to the same ink as the bitmap face at 96 dots per inch, scaled; and a
+// fixed caption that would run past its room is drawn a little smaller
+// (behaviour/caption_fit.h), as the control itself measures it.
 
 #include <windows.h>
 
@@ -14,7 +13,9 @@
 
 namespace horlo {
 
-// The font of a control's row at this resolution; the caller owns it.
-HFONT CreateControlFont(const ControlRow& row, UINT dpi);
+// The font of a control's row at this resolution, for its window, which
+// measures its caption with it (and keeps whichever font was tried last);
+// the caller owns it.
+HFONT CreateControlFont(const ControlRow& row, HWND control, UINT dpi);
 
 }  // namespace horlo

@@ -33,8 +33,11 @@ Kind KindOf(ControlKind kind)
         return {L"BUTTON", WS_TABSTOP | BS_OWNERDRAW};
     case ControlKind::CheckBox:
         return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX};
-    case ControlKind::Line:
     case ControlKind::ImageBox:
+        // The window draws its picture; its text is its name, never drawn.
+        // Its clicks are its own, not the background's.
+        return {L"STATIC", SS_OWNERDRAW | SS_NOTIFY};
+    case ControlKind::Line:
         break;
     }
     return {nullptr, 0};
@@ -42,7 +45,16 @@ Kind KindOf(ControlKind kind)
 
 }  // namespace
 
-int PixelsFromTwips(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), kTwipsPerInch); }
+// The place of a control at a resolution: the image box takes its
+// picture's size, nothing of the definition's size for it left.
+RECT PlaceAt(const ControlRow& row, UINT dpi)
+{
+    const int resolution = static_cast<int>(dpi);
+    PixelRect place = PlaceOf(row.id, resolution);
+    if (row.kind == ControlKind::ImageBox)
+        place.width = place.height = IconSide(resolution);
+    return {place.left, place.top, place.left + place.width, place.top + place.height};
+}
 
 Controls::~Controls()
 {
@@ -72,7 +84,13 @@ void Controls::Create(HWND parent)
         // Each control a group of its own: the dialog keys' arrows move the
         // focus only within a group, so they then leave it where it is.
         const DWORD group = TakesFocus(row->kind) && !kArrowKeysMoveFocus ? WS_GROUP : 0;
-        HWND child = CreateWindowExW(0, kind.windowClass, FromUtf8(row->text).c_str(),
+        const bool namedByText = row->kind != ControlKind::TextBox;
+        if (row->accessibleName && !namedByText)
+            names_[RowIndexOf(row->id)] = CreateWindowExW(0, L"STATIC", FromUtf8(row->accessibleName).c_str(),
+                                                          WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, parent, nullptr,
+                                                          instance, nullptr);
+        const char* text = row->accessibleName && namedByText ? row->accessibleName : row->text;
+        HWND child = CreateWindowExW(0, kind.windowClass, FromUtf8(text).c_str(),
                                      WS_CHILD | WS_VISIBLE | kind.style | group, 0, 0, 0, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(command)), instance, nullptr);
         handles_[RowIndexOf(row->id)] = child;
@@ -94,17 +112,17 @@ void Controls::Place(UINT dpi)
             continue;
         const ControlRow& row = kControls[i];
         HFONT old = fonts_[i];
-        fonts_[i] = CreateControlFont(row, dpi);
+        fonts_[i] = CreateControlFont(row, child, dpi);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), FALSE);
         if (old)
             DeleteObject(old);
-        SetWindowPos(child, nullptr, PixelsFromTwips(row.left, dpi), PixelsFromTwips(row.top, dpi),
-                     PixelsFromTwips(row.width, dpi), PixelsFromTwips(row.height, dpi),
+        const RECT place = PlaceAt(row, dpi);
+        SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         // Labels fit their text from the start; the definition's size is
         // only where they begin.
         if (row.kind == ControlKind::Label) {
-            fitted_[i] = {PixelsFromTwips(row.width, dpi), PixelsFromTwips(row.height, dpi)};
+            fitted_[i] = {place.right - place.left, place.bottom - place.top};
             FitLabel(row.id, Text(row.id), Shrink::Now);
         }
         InvalidateRect(child, nullptr, TRUE);
@@ -215,18 +233,8 @@ void Controls::Resize(ControlId id, SIZE size)
 
 RECT Controls::LineRect() const
 {
-    const ControlRow& line = RowOf(ControlId::Line1);
-    const int top = PixelsFromTwips(line.top, dpi_);
-    const int thickness = MulDiv(kLineThicknessPixels, static_cast<int>(dpi_), 96);
-    // A thick line is centred on its position.
-    return {PixelsFromTwips(line.left, dpi_), top - thickness / 2,
-            PixelsFromTwips(line.left + line.width, dpi_), top - thickness / 2 + thickness};
-}
-
-POINT Controls::ImageBoxCorner() const
-{
-    const ControlRow& image = RowOf(ControlId::Image1);
-    return {PixelsFromTwips(image.left, dpi_), PixelsFromTwips(image.top, dpi_)};
+    const PixelRect line = RuleRect(static_cast<int>(dpi_));
+    return {line.left, line.top, line.left + line.width, line.top + line.height};
 }
 
 }  // namespace horlo

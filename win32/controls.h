@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The window's controls made from the window definition: one child window
-// per control (the line and the image box are drawn by the window itself),
-// their fonts, and their places and sizes turned from twips into pixels at
-// the window's resolution. Labels size themselves to their text.
+// per control (the line is drawn by the window itself, and so is the image
+// box's picture), their fonts, names for assistive technology, and their
+// places and sizes turned from twips into pixels at the window's
+// resolution. Labels size themselves to their text.
 
 #include <windows.h>
 
@@ -19,9 +20,6 @@ namespace horlo {
 // identifier: this plus its ControlId, clear of IDOK and IDCANCEL, which
 // dialog keys send to the window.
 inline constexpr int kFirstCommandId = 100;
-
-// Pixels for a length in twips at a resolution in dots per inch.
-int PixelsFromTwips(int twips, UINT dpi);
 
 class Controls final {
 public:
@@ -52,9 +50,8 @@ public:
     void FitShrunkLabels();
     std::wstring Text(ControlId id) const;
 
-    // Where the window draws the line and the image box, in pixels.
+    // Where the window draws the line, in pixels.
     RECT LineRect() const;
-    POINT ImageBoxCorner() const;
 
 private:
     // Sizes a label to a text it shows or is about to show, or to no less
@@ -65,6 +62,10 @@ private:
     void Resize(ControlId id, SIZE size);
 
     std::array<HWND, kControls.size()> handles_{};
+    // Labels that are never shown, each naming the control after it for
+    // assistive technology, which names an edit control by the static
+    // control before it (the edit control's own text is what it holds).
+    std::array<HWND, kControls.size()> names_{};
     std::array<HFONT, kControls.size()> fonts_{};
     std::array<SIZE, kControls.size()> fitted_{};  // labels' sizes as last set
     std::array<SIZE, kControls.size()> wanted_{};  // the sizes their texts ask for

@@ -18,19 +18,16 @@
 namespace horlo {
 namespace {
 
-// A fixed single border with a minimise box; without WS_MAXIMIZEBOX the
-// maximise box shows greyed out.
-constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// The definition's frame: a fixed single border (no WS_THICKFRAME); without
+// WS_MAXIMIZEBOX, beside a minimise box, the maximise box shows greyed out.
+constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | (kFrame.closeButton ? WS_SYSMENU : 0)
+                            | (kFrame.minimiseButton ? WS_MINIMIZEBOX : 0) | (kFrame.maximiseButton ? WS_MAXIMIZEBOX : 0)
+                            | (kFrame.resizable ? WS_THICKFRAME : 0);
 constexpr DWORD kFrameExStyle = 0;
 // Posted once the window shows, when the command line gave a length.
 constexpr UINT kStartWithLength = WM_APP + 1;
 // The tickers' wake-up while a modal loop runs (WakeTimer).
 constexpr UINT_PTR kTickersTimer = 1;
-// The longest a chime waits for the box that follows it (PlayChime).
-constexpr UINT_PTR kChimeTimer = 2;
-constexpr UINT kChimeHoldMs = 50;
-// The window's icon is drawn at its natural size.
-constexpr int kIconSize = 32;
 // SetWindowPos's flags for a change of stacking alone.
 constexpr UINT kStackingOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED;  // 0x23
 
@@ -48,10 +45,6 @@ Win32FormWindow::Win32FormWindow(HINSTANCE instance) : instance_(instance)
                                              GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON,
                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    // The image box's picture at its natural size, whatever the resolution
-    // makes of the window's own icons.
-    pictureIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON,
-                                                 kIconSize, kIconSize, 0));
     for (const ControlRow& row : kControls) {
         Colours& colours = ColoursOf(row.id);
         if (row.fore != kKindDefault) {
@@ -67,6 +60,8 @@ Win32FormWindow::Win32FormWindow(HINSTANCE instance) : instance_(instance)
 Win32FormWindow::~Win32FormWindow()
 {
     wake_.reset();
+    if (pictureIcon_)
+        DestroyIcon(pictureIcon_);
     for (Colours& colours : colours_)
         if (colours.back)
             DeleteObject(colours.back);
@@ -143,6 +138,10 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
             continue;
         if (message.message == WM_QUIT)
             return static_cast<int>(message.wParam);
+        if (message.message == WM_KEYDOWN && message.wParam == VK_F1) {
+            OnHelpKey();
+            continue;
+        }
         // Tab between the controls, and Space and Enter on the focused one.
         if (IsDialogMessageW(window_, &message))
             continue;
@@ -153,7 +152,8 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
 
 void Win32FormWindow::PlaceFrame(UINT dpi, const RECT* suggested)
 {
-    const SIZE client{PixelsFromTwips(kClientWidthTwips, dpi), PixelsFromTwips(kClientHeightTwips, dpi)};
+    const PixelRect area = ClientArea(static_cast<int>(dpi));
+    const SIZE client{area.width, area.height};
     const SIZE frame = FrameSizeFor(client, kFrameStyle, kFrameExStyle, dpi);
     POINT corner{};
     if (suggested) {
@@ -164,8 +164,8 @@ void Win32FormWindow::PlaceFrame(UINT dpi, const RECT* suggested)
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
         const RECT& work = monitor.rcWork;
-        corner = {work.left + (work.right - work.left - frame.cx) / 2,
-                  work.top + (work.bottom - work.top - frame.cy) / 2};
+        corner = {CentredStart(work.left, work.right - work.left, frame.cx),
+                  CentredStart(work.top, work.bottom - work.top, frame.cy)};
     }
     SetWindowPos(window_, nullptr, corner.x, corner.y, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -186,19 +186,16 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_TIMER:
-        if (wParam == kChimeTimer) {
-            ReleaseChime();
-            return 0;
-        }
         if (wParam != kTickersTimer || !wake_)
             break;
         wake_->TimerMessageCame();
         form_.OnWake();
         return 0;
     case WM_ENTERIDLE:
-        // A box of ours is on screen with nothing left to do.
+        // A box of ours is on screen with nothing left to do. (Wine's
+        // message box never says so.)
         if (wParam == MSGF_DIALOGBOX)
-            ReleaseChime();
+            form_.OnBoxShown();
         return 0;
     case kStartWithLength:
         if (startLength_)
@@ -224,7 +221,7 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         form_.OnActivate();
         if (!HIWORD(wParam))
-            ::SetFocus(lastFocus_ ? lastFocus_ : controls_.Handle(ControlId::Text1));
+            ::SetFocus(lastFocus_ ? lastFocus_ : controls_.Handle(FocusChain()[0]));
         return 0;
     case WM_COMMAND:
         if (lParam)
@@ -251,6 +248,10 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             const auto control = controls_.FromHandle(item.hwndItem);
             const Colours& colours = control ? ColoursOf(*control) : windowColours_;
             DrawOkButton(item, colours.back ? colours.backColour : GetSysColor(COLOR_BTNFACE));
+            return TRUE;
+        }
+        if (item.CtlType == ODT_STATIC) {
+            DrawImageBox(item);
             return TRUE;
         }
         break;
@@ -286,16 +287,14 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // Presses on the window's own background: held until the release, so the
-// release is seen wherever it happens. The image box and the line have no
-// events; the image box takes its presses, the line lets them through.
+// release is seen wherever it happens. The line, drawn on the background,
+// lets them through; the image box, a control, takes its own.
 void Win32FormWindow::OnBackgroundPointer(UINT message, LPARAM lParam)
 {
     const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (InImageBox(at))
-            return;
         SetCapture(window_);
         if (message == WM_LBUTTONDOWN)
             form_.OnPointerPress(ClickTarget::Background());
@@ -373,20 +372,33 @@ void Win32FormWindow::Paint()
     HBRUSH lineBrush = CreateSolidBrush(ColoursOf(ControlId::Line1).fore);
     FillRect(dc, &line, lineBrush);
     DeleteObject(lineBrush);
-    if (showsIcon_ && pictureIcon_) {
-        const POINT corner = controls_.ImageBoxCorner();
-        DrawIconEx(dc, corner.x, corner.y, pictureIcon_, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
-    }
     EndPaint(window_, &paint);
 }
 
-bool Win32FormWindow::InImageBox(POINT client) const
+// The window's icon at the image box's size, from the image of that size
+// in the icon: loaded anew when the resolution changes the size.
+void Win32FormWindow::DrawImageBox(const DRAWITEMSTRUCT& item)
 {
+    FillRect(item.hDC, &item.rcItem, windowColours_.back);
     if (!showsIcon_)
-        return false;
-    const POINT corner = controls_.ImageBoxCorner();
-    return client.x >= corner.x && client.x < corner.x + kIconSize && client.y >= corner.y
-        && client.y < corner.y + kIconSize;
+        return;
+    const int side = item.rcItem.right - item.rcItem.left;
+    if (!pictureIcon_ || pictureSide_ != side) {
+        if (pictureIcon_)
+            DestroyIcon(pictureIcon_);
+        pictureIcon_ = static_cast<HICON>(
+            LoadImageW(instance_, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON, side, side, 0));
+        pictureSide_ = side;
+    }
+    if (pictureIcon_)
+        DrawIconEx(item.hDC, item.rcItem.left, item.rcItem.top, pictureIcon_, side, side, 0, nullptr, DI_NORMAL);
+}
+
+// F1 shows the help from whichever control has the focus.
+void Win32FormWindow::OnHelpKey()
+{
+    const std::optional<ControlId> focused = controls_.FromHandle(GetFocus());
+    form_.OnKeyDown(focused.value_or(FocusChain()[0]), kHelpKeyCode);
 }
 
 // FormView
@@ -445,10 +457,11 @@ void Win32FormWindow::SetWindowBackColour(Colour colour)
             InvalidateRect(child, nullptr, TRUE);
 }
 
-void Win32FormWindow::ShowWindowIcon(ControlId)
+void Win32FormWindow::ShowWindowIcon(ControlId image)
 {
     showsIcon_ = true;
-    InvalidateRect(window_, nullptr, TRUE);
+    if (HWND box = controls_.Handle(image))
+        InvalidateRect(box, nullptr, TRUE);
 }
 
 void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
@@ -459,18 +472,6 @@ void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::s
     if (wake_)
         wake_->LeaveModalLoop();
 }
-
-// Windows marks the alarm in the task bar already: the flashing task bar
-// button, which stays lit until the window is used (FlashWindow), is how
-// Windows programs ask for attention. No notification is added to it.
-void Win32FormWindow::Announce(std::string_view, std::string_view) {}
-
-void Win32FormWindow::WithdrawAnnouncement() {}
-// A system message box is built by MessageBoxW itself when shown; there
-// is nothing to hold ready.
-void Win32FormWindow::PrepareMessageBox(std::string_view, BoxIcon, std::string_view) {}
-
-void Win32FormWindow::DropPreparedMessageBox() {}
 
 void Win32FormWindow::SetOpacity(std::uint8_t alpha)
 {
@@ -493,25 +494,7 @@ void Win32FormWindow::FlashWindow(NativeHandle window, bool invert)
 
 void Win32FormWindow::PrepareChime() { chime_.Prepare(); }
 
-void Win32FormWindow::PlayChime()
-{
-    // Under Wine, starting the sound output takes the processor for some
-    // 25 ms, which the "Time Up!" box that follows needs to come on screen:
-    // the chime starts once that box is idle (WM_ENTERIDLE), or after
-    // kChimeHoldMs when no box follows or the box sends no word (Wine's
-    // message box sends none).
-    chimeHeld_ = true;
-    if (!SetTimer(window_, kChimeTimer, kChimeHoldMs, nullptr))
-        ReleaseChime();
-}
-
-void Win32FormWindow::ReleaseChime()
-{
-    if (!std::exchange(chimeHeld_, false))
-        return;
-    KillTimer(window_, kChimeTimer);
-    chime_.Play();
-}
+void Win32FormWindow::PlayChime() { chime_.Play(); }
 
 void Win32FormWindow::Quit() { EndProgram(0); }
 

@@ -48,18 +48,15 @@ private:
     void SetBackColour(ControlId control, Colour colour) override;
     void SetWindowBackColour(Colour colour) override;
     void ShowWindowIcon(ControlId image) override;
+    // No announcement nor box held ready: Windows' flashing task bar button
+    // marks the alarm, and MessageBoxW builds its box in the showing.
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
-    void Announce(std::string_view title, std::string_view text) override;
-    void WithdrawAnnouncement() override;
-    void PrepareMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
-    void DropPreparedMessageBox() override;
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
     NativeHandle ActiveWindow() override;
     void FlashWindow(NativeHandle window, bool invert) override;
     void PrepareChime() override;
     void PlayChime() override;
-    void ReleaseChime();
     void Quit() override;
     TimeOfDay Now() override;
 
@@ -73,10 +70,11 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int commandId, WORD notification);
     void OnBackgroundPointer(UINT message, LPARAM lParam);
+    void OnHelpKey();
     void Paint();
+    void DrawImageBox(const DRAWITEMSTRUCT& item);
     HBRUSH ControlBackground(HDC dc, HWND child);
     void PlaceFrame(UINT dpi, const RECT* suggested);
-    bool InImageBox(POINT client) const;
 
     struct Colours {
         bool hasFore = false;
@@ -93,10 +91,10 @@ private:
     Controls controls_;
     std::unique_ptr<WakeTimer> wake_;
     Chime chime_;
-    bool chimeHeld_ = false;  // asked for, held until the box is on screen
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
-    HICON pictureIcon_ = nullptr;
+    HICON pictureIcon_ = nullptr;  // the image box's, at its size
+    int pictureSide_ = 0;
     bool showsIcon_ = false;
     HWND lastFocus_ = nullptr;
     std::optional<std::string> startLength_;

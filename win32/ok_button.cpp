@@ -3,10 +3,19 @@
 
 #include <commctrl.h>
 
+#include "behaviour/form_definition.h"
+#include "win32/dpi.h"
 #include "win32/subclass.h"
 
 namespace horlo {
 namespace {
+
+// The focus rectangle's inset from the button's edge, and the room kept
+// between it and the caption, in pixels at 96 dots per inch.
+constexpr int kFocusInsetAt96 = 4;
+constexpr int kCaptionMarginAt96 = 2;
+
+int Scaled(HWND button, int pixelsAt96) { return ScaledPixels(pixelsAt96, static_cast<int>(DpiOf(button))); }
 
 LRESULT CALLBACK OkButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -59,9 +68,23 @@ void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face)
 
     if (item.itemState & ODS_FOCUS) {
         RECT focus = area;
-        InflateRect(&focus, -4, -4);
+        const int inset = Scaled(item.hwndItem, kFocusInsetAt96);
+        InflateRect(&focus, -inset, -inset);
         DrawFocusRect(dc, &focus);
     }
+}
+
+int OkButtonWidth(HWND button)
+{
+    wchar_t text[64] = {};
+    GetWindowTextW(button, text, 64);
+    HDC dc = GetDC(button);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+    RECT fit{0, 0, 0, 0};
+    DrawTextW(dc, text, -1, &fit, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(button, dc);
+    return fit.right + 2 * Scaled(button, kFocusInsetAt96 + kCaptionMarginAt96);
 }
 
 }  // namespace horlo

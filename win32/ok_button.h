@@ -10,5 +10,8 @@ namespace horlo {
 
 void MakeOkButton(HWND button);
 void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face);
+// The width the button needs for its caption in its font as drawn: the
+// caption inside the focus rectangle, which stands inside the edge.
+int OkButtonWidth(HWND button);
 
 }  // namespace horlo

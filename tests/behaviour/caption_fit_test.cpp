@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The room each fixed caption has, from the definition's places.
+// The room each fixed caption has, from the definition's places, and the
+// size a caption is drawn at to fit it.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "behaviour/caption_fit.h"
 
@@ -41,6 +43,55 @@ INSTANTIATE_TEST_SUITE_P(
         // rule lies across the window: neither limits a caption.
         Room{"StatusLineHasNone", ControlId::Label1, std::nullopt},
         Room{"EntryBoxHasNone", ControlId::Text1, std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A caption as a toolkit measures it: so many pixels for each pixel of
+// font size, and a fixed part (a check box's box, a button's edges).
+struct Fit {
+    const char* name;
+    ControlId control;
+    int fontPixels;
+    int dpi;
+    int perPixel, fixed;
+    int expected;
+};
+void PrintTo(const Fit& row, std::ostream* out) { *out << row.name; }
+
+class CaptionFit : public ::testing::TestWithParam<Fit> {};
+
+TEST_P(CaptionFit, IsTheLargestSizeThatFitsItsRoom)
+{
+    const Fit& row = GetParam();
+    std::vector<int> measured;
+    const int size = FitCaption(row.control, row.fontPixels, row.dpi, [&](int pixels) {
+        measured.push_back(pixels);
+        return row.perPixel * pixels + row.fixed;
+    });
+    EXPECT_EQ(size, row.expected);
+    // Tried from the top down, a pixel at a time, and never below the size given back.
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        EXPECT_EQ(measured[i], row.fontPixels - static_cast<int>(i));
+        EXPECT_GE(measured[i], size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionFit,
+    ::testing::Values(
+        // "Auto quit" has 1200 twips: 80 pixels at 96 dots per inch, less
+        // the 2 pixels kept free before "On top".
+        Fit{"FitsAsItIs", ControlId::Check2, 12, 96, 5, 16, 12},
+        Fit{"JustFitsItsRoomLessTheGap", ControlId::Check2, 12, 96, 5, 18, 12},
+        Fit{"APixelTooWideDrawsAPixelSmaller", ControlId::Check2, 12, 96, 5, 19, 11},
+        Fit{"ShrinksUntilItFits", ControlId::Check2, 12, 96, 7, 16, 8},
+        Fit{"NeverBelowTheSmallest", ControlId::Check2, 12, 96, 20, 0, 7},
+        Fit{"TheSmallestGrowsWithTheResolution", ControlId::Check2, 24, 192, 20, 0, 14},
+        // 160 pixels at 192 dots per inch, less 4.
+        Fit{"TheRoomGrowsWithTheResolution", ControlId::Check2, 24, 192, 5, 32, 24},
+        Fit{"AFontSmallerThanTheSmallestKeepsItsSize", ControlId::Check2, 5, 96, 100, 0, 5},
+        // OK has its own width, 33 pixels, less 2.
+        Fit{"TheButtonWithinItself", ControlId::Command1, 11, 96, 3, 4, 9},
+        Fit{"AStatusLineKeepsItsSize", ControlId::Label1, 21, 96, 100, 0, 21}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

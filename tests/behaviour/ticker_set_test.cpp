@@ -21,7 +21,11 @@ namespace {
 // test moves. The wall clock runs with the boot clock unless set.
 class Timeline final : public TickerHost {
 public:
-    Timeline() : set(*this, [this](Ticker ticker) { Deliver(ticker); }) {}
+    Timeline()
+        : set(*this, [this](Ticker ticker) { Deliver(ticker); },
+              [this] { ticks.push_back("Timeout " + std::to_string(boot)); })
+    {
+    }
 
     // Runs the event loop for this long: every wake-up asked for comes on
     // time. Also used from inside a tick, as a modal box runs its own loop.
@@ -52,8 +56,8 @@ public:
         wall += ms;
     }
 
-    // Ticks as "Countdown 1000": the ticker and the boot clock then, from
-    // the start of the story.
+    // Ticks as "CountdownTicker 1000": the ticker and the boot clock then,
+    // from the start of the story; the timeout as "Timeout 1000".
     std::vector<std::string> ticks;
     std::function<void(Ticker, Timeline&)> onTick;
     std::int64_t WaitLeft() const { return wakeAt ? *wakeAt - boot : -1; }
@@ -229,6 +233,61 @@ INSTANTIATE_TEST_SUITE_P(
                   line.Run(600);
               },
               {"ClockTicker 1003"}, 2003 - 1100},
+        // A released ticker starts its interval afresh: no tick is made up
+        // for the time it was held, nor kept in the old phase.
+        Story{"AReleasedCountdownStartsAfresh",
+              [](Timeline& line) {
+                  Only(line, Ticker::Countdown, 1000);
+                  line.Run(1500);
+                  line.set.Hold(Ticker::Countdown, true);
+                  line.Run(3000);
+                  line.set.Hold(Ticker::Countdown, false);
+                  line.Run(1200);
+              },
+              {"CountdownTicker 1000", "CountdownTicker 5500"}, 800},
+        Story{"ATimeoutComesOnceAtItsTime",
+              [](Timeline& line) {
+                  Only(line, Ticker::Countdown, 0);
+                  line.set.ArmTimeout(100);
+                  line.Run(5000);
+              },
+              {"Timeout 100"}, -1},
+        Story{"ArmingATimeoutAgainMovesIt",
+              [](Timeline& line) {
+                  Only(line, Ticker::Countdown, 0);
+                  line.set.ArmTimeout(100);
+                  line.Run(60);
+                  line.set.ArmTimeout(100);
+                  line.Run(5000);
+              },
+              {"Timeout 160"}, -1},
+        Story{"ACancelledTimeoutNeverComes",
+              [](Timeline& line) {
+                  Only(line, Ticker::Countdown, 1000);
+                  line.set.ArmTimeout(100);
+                  line.Run(50);
+                  line.set.CancelTimeout();
+                  line.Run(1500);
+              },
+              {"CountdownTicker 1000"}, 450},
+        Story{"ATimeoutComesAfterTheTicksDueWithIt",
+              [](Timeline& line) {
+                  Only(line, Ticker::Countdown, 1000);
+                  line.set.ArmTimeout(1000);
+                  line.Stall(2500);
+              },
+              {"CountdownTicker 2500", "CountdownTicker 2500", "Timeout 2500"}, 500},
+        Story{"ATimeoutComesWhileABoxIsOpen",
+              [](Timeline& line) {
+                  Only(line, Ticker::Countdown, 1000);
+                  line.onTick = [](Ticker, Timeline& inner) {
+                      inner.set.Switch(Ticker::Countdown, false);
+                      inner.set.ArmTimeout(100);
+                      inner.Run(500);  // the box's own loop
+                  };
+                  line.Run(2000);
+              },
+              {"CountdownTicker 1000", "Timeout 1100"}, -1},
         Story{"ABoxOpenInsideATickKeepsTheOthersTicking",
               [](Timeline& line) {
                   Only(line, Ticker::Countdown, 1000);

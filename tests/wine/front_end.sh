@@ -18,7 +18,7 @@ start_horlo() {
 }
 
 # Every control's name, place (left, top, width, height), tick state,
-# focus and text, a tab-separated line each, as the reading helper
+# focus, text and accessible name, a tab-separated line each, as the reading helper
 # (tests/wine/read_controls.cpp) sees them from outside. A reading that
 # fails is taken again: Wine's own loader now and then dies in the
 # helper's exit (an ld.so assertion in _dl_fini) and leaves nothing.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # At 192 dots per inch the window is laid out twice as large: a 424 x 384
-# client area, the icon kept at its natural 32 x 32, and every text twice
+# client area, the icon at 64 x 64, and every text twice
 # as tall as at 96, "Help!" (System, a bitmap face) and "OK" (MS Sans
 # Serif, another) among them, measured on screenshots. Wine takes the
 # resolution from its registry, set here for this test and reset after.
@@ -52,16 +52,10 @@ read -r left top cw ch < <(client_area "$ARTIFACTS/horlo-windows-192dpi.png" "$w
 note "frame ${w}x$h; client area ${cw}x$ch at $left,$top"
 [ "$cw" -eq 424 ] && [ "$ch" -eq 384 ] || fail "client area is ${cw}x$ch, not 424x384"
 
-# The icon's corner is at (16, 272) now; drawn at 32 x 32 it leaves white
-# where a scaled 64 x 64 one would still show.
+# The icon's corner is at (16, 272) now, and it grows as the window does:
+# its disc reaches past 32 pixels and stops within 64.
 pixel() { convert "$ARTIFACTS/horlo-windows-192dpi.png" -format "%[hex:p{$((left + $1)),$((top + $2))}]" info:; }
 [ "$(pixel 24 288)" != FFFFFF ] || fail "no icon at (16, 272)"
-[ "$(pixel 60 288)" = FFFFFF ] || fail "the icon is drawn larger than 32 x 32"
-# And it is the 32 x 32 picture itself, pixel for pixel as at 96 dots per
-# inch, not a larger one shrunk at every paint.
-icon_at() { convert "$1" -crop "32x32+$2+$3" +repage "$ARTIFACTS/$4"; }
-icon_at "$ARTIFACTS/horlo-windows-96dpi.png" $((left96 + 8)) $((top96 + 136)) icon-96dpi.png
-icon_at "$ARTIFACTS/horlo-windows-192dpi.png" $((left + 16)) $((top + 272)) icon-192dpi.png
-differing=$(compare -metric AE "$ARTIFACTS/icon-96dpi.png" "$ARTIFACTS/icon-192dpi.png" null: 2>&1 || true)
-[ "$differing" = 0 ] || fail "the icon at 192 dpi differs from the 32 x 32 picture in $differing pixels"
+[ "$(pixel 60 304)" != FFFFFF ] || fail "the icon is drawn smaller than 64 x 64"
+[ "$(pixel 84 304)" = FFFFFF ] || fail "the icon is drawn larger than 64 x 64"
 echo "PASS"

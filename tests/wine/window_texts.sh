@@ -6,10 +6,12 @@
 # control in its place and the focus in the entry box; the start line, the
 # time left second by second and the stop line over a countdown, which
 # leaves nothing of the longer text before it on screen; and the arrow keys,
-# which leave the focus where it is.
+# which leave the focus where it is; and every control's name as Windows'
+# accessibility gives it to a screen reader.
 source "$(dirname "$0")/../desktop/lib.sh"
-# One field of one control: text, place (LEFT TOP WIDTH HEIGHT), ticked, focused.
-field() { read_controls | awk -F'\t' -v name="$1" -v f="$2" '$1 == name { print f == "place" ? $2 " " $3 " " $4 " " $5 : $(f == "ticked" ? 6 : f == "focused" ? 7 : 8) }'; }
+# One field of one control: text, place (LEFT TOP WIDTH HEIGHT), ticked,
+# focused, accessible (its name for assistive technology).
+field() { read_controls | awk -F'\t' -v name="$1" -v f="$2" '$1 == name { print f == "place" ? $2 " " $3 " " $4 " " $5 : $(f == "ticked" ? 6 : f == "focused" ? 7 : f == "accessible" ? 9 : 8) }'; }
 text_is() { [ "$(field "$1" text)" = "$2" ]; }
 text_matches() { [[ "$(field "$1" text)" =~ $2 ]]; }
 focused() { read_controls | awk -F'\t' '$7 == 1 { print $1 }'; }
@@ -39,8 +41,21 @@ Text1 56 138 49 23
 Label4 104 136 - -
 Command1 176 136 33 25
 Label5 8 168 - -
+Image1 8 136 32 32
 Check2 56 168 81 17
 Check1 136 168 73 17
+TABLE
+# What a screen reader calls each control, as the Linux window's names.
+while IFS=$'\t' read -r name accessible; do
+  [ "$(field "$name" accessible)" = "$accessible" ] || fail "$name is called '$(field "$name" accessible)', not '$accessible'"
+done <<'TABLE'
+Text1	Countdown length in hours
+Image1	Horlo
+Label4	Hour(s)
+Label5	Help!
+Command1	OK
+Check2	Auto quit
+Check1	On top
 TABLE
 text_matches Label1 "^Now:  ($time_re)\$" || fail "clock line: $(field Label1 text)"
 near_now "${BASH_REMATCH[1]}" || fail "the clock line shows ${BASH_REMATCH[1]} at $(date +%T)"
