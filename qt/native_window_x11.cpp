@@ -12,38 +12,16 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 namespace horlo {
 namespace {
 
-constexpr std::uint32_t kNetWmStateRemove = 0;
-constexpr std::uint32_t kNetWmStateAdd = 1;
-constexpr std::uint32_t kSourceApplication = 1;
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
-
-// The atoms used here, interned all together the first time one is needed:
-// one round trip to the X server for all of them, rather than one for each
-// atom each time.
-enum class Name : std::size_t {
-    WmState,
-    DemandsAttention,
-    Above,
-    WindowOpacity,
-    WmDesktop,
-    CurrentDesktop,
-    ActiveWindow,
-    FrameExtents,
-    Supported,
-};
-constexpr std::array kNames = {
-    "_NET_WM_STATE",  "_NET_WM_STATE_DEMANDS_ATTENTION", "_NET_WM_STATE_ABOVE", "_NET_WM_WINDOW_OPACITY",
-    "_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP",           "_NET_ACTIVE_WINDOW",  "_NET_FRAME_EXTENTS",
-    "_NET_SUPPORTED",
-};
-static_assert(kNames.size() == static_cast<std::size_t>(Name::Supported) + 1, "a name for each atom");
+// Not among the EWMH names, but what compositing managers read.
+constexpr char kWindowOpacity[] = "_NET_WM_WINDOW_OPACITY";
 
 // The X server says when a window is fully covered (VisibilityNotify),
 // before the Expose events of a part that shows again; Qt does not ask
@@ -87,6 +65,13 @@ public:
     {
         screen_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     }
+    ~X11Window() override
+    {
+        if (atomsInterned_)
+            xcb_ewmh_connection_wipe(&ewmh_);
+    }
+    X11Window(const X11Window&) = delete;
+    X11Window& operator=(const X11Window&) = delete;
 
     void WatchCovering(WId window, std::function<void(bool)> covered) override
     {
@@ -105,20 +90,24 @@ public:
         Flush();
     }
 
-    void SetDemandsAttention(WId window, bool on) override { ChangeState(window, on, Atom(Name::DemandsAttention)); }
+    void SetDemandsAttention(WId window, bool on) override
+    {
+        ChangeState(window, on, Ewmh()._NET_WM_STATE_DEMANDS_ATTENTION);
+    }
 
     bool CanKeepAbove() const override { return true; }
 
-    void SetKeptAbove(WId window, bool above) override { ChangeState(window, above, Atom(Name::Above)); }
+    void SetKeptAbove(WId window, bool above) override { ChangeState(window, above, Ewmh()._NET_WM_STATE_ABOVE); }
 
     void SetOpacity(WId window, std::uint8_t alpha) override
     {
         if (!window)
             return;
+        Ewmh();
         // As Qt writes it: the level scaled to the whole 32-bit range.
         const std::uint32_t value = alpha * 0x01010101u;
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window),
-                            Atom(Name::WindowOpacity), XCB_ATOM_CARDINAL, 32, 1, &value);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), opacity_,
+                            XCB_ATOM_CARDINAL, 32, 1, &value);
         Flush();
     }
 
@@ -127,49 +116,43 @@ public:
         if (!window || !screen_)
             return;
         const auto id = static_cast<xcb_window_t>(window);
+        xcb_ewmh_connection_t& ewmh = Ewmh();
         // Window managers (openbox) let an application activate its window
         // only on the workspace in view: it is moved there first, which is
         // also where the user who is to see it is.
         // Both asked for before either answer is awaited: one round trip.
-        const auto currentAsked = AskCardinal(screen_->root, Name::CurrentDesktop);
-        const auto onAsked = AskCardinal(id, Name::WmDesktop);
-        const auto current = Cardinal(currentAsked);
-        const auto on = Cardinal(onAsked);
-        if (current && on && *on != *current && *on != kAllDesktops) {
-            xcb_client_message_event_t move = Message(id, Atom(Name::WmDesktop));
-            move.data.data32[0] = *current;
-            move.data.data32[1] = kSourceApplication;
-            SendToRoot(move);
-        }
-        xcb_client_message_event_t activate = Message(id, Atom(Name::ActiveWindow));
-        activate.data.data32[0] = kSourceApplication;
-        activate.data.data32[1] = XCB_CURRENT_TIME;
-        SendToRoot(activate);
+        const auto currentAsked = xcb_ewmh_get_current_desktop(&ewmh, kScreen);
+        const auto onAsked = xcb_ewmh_get_wm_desktop(&ewmh, id);
+        std::uint32_t current = 0;
+        std::uint32_t on = 0;
+        const bool knowCurrent = xcb_ewmh_get_current_desktop_reply(&ewmh, currentAsked, &current, nullptr) != 0;
+        const bool knowOn = xcb_ewmh_get_wm_desktop_reply(&ewmh, onAsked, &on, nullptr) != 0;
+        if (knowCurrent && knowOn && on != current && on != kAllDesktops)
+            xcb_ewmh_request_change_wm_desktop(&ewmh, kScreen, id, current, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+        xcb_ewmh_request_change_active_window(&ewmh, kScreen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL,
+                                              XCB_CURRENT_TIME, XCB_WINDOW_NONE);
+        Flush();
     }
 
     QMargins FrameExtents(WId window) const override
     {
         if (!window)
             return {};
-        const auto cookie = xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window),
-                                             Atom(Name::FrameExtents), XCB_ATOM_CARDINAL, 0, 4);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
-        QMargins extents;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-            const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-            extents = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
-        }
-        free(reply);
-        return extents;
+        xcb_ewmh_connection_t& ewmh = Ewmh();
+        xcb_ewmh_get_extents_reply_t extents{};
+        if (!xcb_ewmh_get_frame_extents_reply(&ewmh, xcb_ewmh_get_frame_extents(&ewmh, static_cast<xcb_window_t>(window)),
+                                              &extents, nullptr))
+            return {};
+        return QMargins(int(extents.left), int(extents.top), int(extents.right), int(extents.bottom));
     }
 
-    bool StatesFrameExtents() const override { return screen_ && RootSupports(Name::FrameExtents); }
+    bool StatesFrameExtents() const override { return screen_ && RootSupports(Ewmh()._NET_FRAME_EXTENTS); }
 
     QString MissingEffects() const override
     {
         // A window manager without EWMH (Weston's XWayland, twm) neither
         // stacks on request nor passes opacity to a compositor.
-        if (screen_ && !RootSupports(Name::Above))
+        if (screen_ && !RootSupports(Ewmh()._NET_WM_STATE_ABOVE))
             return QStringLiteral("this window manager cannot keep a window on top, make it translucent or "
                                   "make it blink; Horlo runs without those effects");
         return {};
@@ -178,87 +161,56 @@ public:
     void Flush() override { xcb_flush(connection_); }
 
 private:
+    // Qt's connection serves the one screen the window is on.
+    static constexpr int kScreen = 0;
+
+    // The request goes to the root window, where window managers take it,
+    // also while a modal box of ours is open.
     void ChangeState(WId window, bool on, xcb_atom_t state)
     {
         if (!window || !screen_)
             return;
-        xcb_client_message_event_t message = Message(static_cast<xcb_window_t>(window), Atom(Name::WmState));
-        message.data.data32[0] = on ? kNetWmStateAdd : kNetWmStateRemove;
-        message.data.data32[1] = state;
-        message.data.data32[3] = kSourceApplication;
-        SendToRoot(message);
-    }
-
-    static xcb_client_message_event_t Message(xcb_window_t window, xcb_atom_t type)
-    {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = type;
-        return message;
-    }
-
-    xcb_get_property_cookie_t AskCardinal(xcb_window_t window, Name name) const
-    {
-        return xcb_get_property(connection_, 0, window, Atom(name), XCB_ATOM_CARDINAL, 0, 1);
-    }
-
-    std::optional<std::uint32_t> Cardinal(xcb_get_property_cookie_t asked) const
-    {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, asked, nullptr);
-        std::optional<std::uint32_t> value;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
-            value = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        free(reply);
-        return value;
-    }
-
-    // Requests to the window manager go to the root window.
-    void SendToRoot(const xcb_client_message_event_t& message)
-    {
-        xcb_send_event(connection_, 0, screen_->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        xcb_ewmh_request_change_wm_state(&Ewmh(), kScreen, static_cast<xcb_window_t>(window),
+                                         on ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE, state, XCB_ATOM_NONE,
+                                         XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
         Flush();
     }
 
-    bool RootSupports(Name name) const
+    bool RootSupports(xcb_atom_t wanted) const
     {
-        const xcb_atom_t wanted = Atom(name);
-        const auto cookie = xcb_get_property(connection_, 0, screen_->root, Atom(Name::Supported),
-                                             XCB_ATOM_ATOM, 0, 4096);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
-        bool found = false;
-        if (reply && reply->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int count = xcb_get_property_value_length(reply) / 4;
-            found = std::find(atoms, atoms + count, wanted) != atoms + count;
-        }
-        free(reply);
+        xcb_ewmh_connection_t& ewmh = Ewmh();
+        xcb_ewmh_get_atoms_reply_t supported{};
+        if (!xcb_ewmh_get_supported_reply(&ewmh, xcb_ewmh_get_supported(&ewmh, kScreen), &supported, nullptr))
+            return false;
+        const xcb_atom_t* begin = supported.atoms;
+        const xcb_atom_t* end = begin + supported.atoms_len;
+        const bool found = std::find(begin, end, wanted) != end;
+        xcb_ewmh_get_atoms_reply_wipe(&supported);
         return found;
     }
 
-    xcb_atom_t Atom(Name name) const
+    // The atoms, interned all together the first time one is needed: one
+    // round trip to the X server for all of them, the opacity's among them.
+    xcb_ewmh_connection_t& Ewmh() const
     {
         if (!atomsInterned_) {
             atomsInterned_ = true;
-            std::array<xcb_intern_atom_cookie_t, kNames.size()> asked{};
-            for (std::size_t i = 0; i < kNames.size(); ++i)
-                asked[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(qstrlen(kNames[i])), kNames[i]);
-            for (std::size_t i = 0; i < kNames.size(); ++i) {
-                xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, asked[i], nullptr);
-                atoms_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            xcb_intern_atom_cookie_t* asked = xcb_ewmh_init_atoms(connection_, &ewmh_);
+            const auto opacityAsked = xcb_intern_atom(connection_, 0, sizeof kWindowOpacity - 1, kWindowOpacity);
+            xcb_ewmh_init_atoms_replies(&ewmh_, asked, nullptr);
+            if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, opacityAsked, nullptr)) {
+                opacity_ = reply->atom;
                 free(reply);
             }
         }
-        return atoms_[static_cast<std::size_t>(name)];
+        return ewmh_;
     }
 
     xcb_connection_t* connection_;
     xcb_screen_t* screen_ = nullptr;
     mutable bool atomsInterned_ = false;
-    mutable std::array<xcb_atom_t, kNames.size()> atoms_{};
+    mutable xcb_ewmh_connection_t ewmh_{};
+    mutable xcb_atom_t opacity_ = XCB_ATOM_NONE;
     std::unique_ptr<CoveringWatch> watch_;
 };
 

@@ -4,7 +4,7 @@
 # countdown runs and "Time Up!" comes with a desktop notification (text,
 # name, launcher entry) that goes when the box is closed; with Horlo on
 # another workspace or minimised, the window and its box come into view
-# where the user is. Without a notification service, or without any
+# where the user is, and so they do at a click on the notification. Without a notification service, or without any
 # session bus, the alarm comes all the same, says so once, and starts no
 # bus. Needs the notification service of scripts/with-desktop (dunst).
 source "$(dirname "$0")/lib.sh"
@@ -68,6 +68,24 @@ wait_for 5 in_view "$WID" || fail "the window stayed on workspace $(desktop_of "
 wait_for 5 is_active "$box" || fail "the box is not active"
 xwininfo -id "$box" | grep -q IsViewable || fail "the box is not viewable"
 screenshot unseen-alarm-workspace.png
+close_time_up
+
+# The user goes elsewhere with "Time Up!" open; a click on its notification
+# brings the window and the box to where the user is, the box focused.
+retype 0.0003
+xdotool key Return
+wait_for 10 any_time_up_box || fail "no Time Up! box"
+box=$(any_time_up_box)
+wait_for 5 notifications_shown 1 || fail "no notification to click"
+wait_for 5 is_active "$box" || fail "the box is not active"
+elsewhere=$(( 1 - $(desktop_of "$WID") ))
+wmctrl -s "$elsewhere"
+wait_for 3 user_on "$elsewhere" || fail "could not switch workspaces"
+! in_view "$box" || fail "the box followed the user before the click"
+dunstctl action 0
+wait_for 5 in_view "$box" || fail "a click on the notification left the box on workspace $(desktop_of "$box")"
+wait_for 5 in_view "$WID" || fail "a click on the notification left the window on workspace $(desktop_of "$WID")"
+wait_for 5 is_active "$box" || fail "the box is not active after a click on the notification"
 close_time_up
 
 # Minimised: the window comes back and its box shows.

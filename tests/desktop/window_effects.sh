@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Clicks step the opacity, "Help!" does not; "On top" switches
+# Clicks step the opacity, "Help!" does not, nor does F1, which opens the
+# same help from the keyboard wherever the focus is; "On top" switches
 # _NET_WM_STATE_ABOVE in place without moving, resizing or re-mapping.
 source "$(dirname "$0")/lib.sh"
 start_horlo
@@ -24,6 +25,19 @@ wait_for 5 is_active "$(box_named 'Help info')" || fail "the help box has no foc
 xdotool key Return
 wait_for 5 no_box_named 'Help info' || fail "the help box did not close"
 opacity_is 140 || fail "Help! changed the opacity to $(opacity)"
+
+# F1 in the entry box, then on "Auto quit" (three Tabs on), as a keyboard
+# user reaches the help.
+for tabs in 0 3; do
+  wait_for 5 is_active "$WID" || fail "the window did not get the focus back"
+  for _ in $(seq "$tabs"); do xdotool key Tab; done
+  xdotool key F1
+  wait_for 5 box_named 'Help info' || fail "F1 after $tabs Tabs opened no help box"
+  wait_for 5 is_active "$(box_named 'Help info')" || fail "the help box has no focus"
+  xdotool key Return
+  wait_for 5 no_box_named 'Help info' || fail "the help box did not close"
+done
+opacity_is 140 || fail "F1 changed the opacity to $(opacity)"
 
 state_has _NET_WM_STATE_ABOVE || fail "not on top at start"
 click_at 144 176     # On top
