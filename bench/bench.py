@@ -405,6 +405,9 @@ def in_process(table):
         series[name] = [float(v) for v in values]
     table.add("clock line change after second boundary", "ms", series.get("clock_phase_horlo", []),
               series.get("clock_phase_plain", []), "within 20 ms", ratios=[])
+    table.add("paste of a megabyte on one line (Ctrl+V), back to the user", "ms",
+              series.get("paste_megabyte_horlo", []), series.get("paste_megabyte_plain", []),
+              "at most 100 ms in every run")
     if "sound_unavailable" in series or not series.get("sound_latency_horlo"):
         log("no sound server: sound rows left out")
         return

@@ -6,11 +6,16 @@
 //   sound   from TimeUp to the chime's first loud sample (48 ms into it) at
 //           the sound server's null sink monitor, and how much of it
 //           arrives (Horlo's PlaySound against QSoundEffect playing the
-//           same file); -1 where nothing arrived.
+//           same file); -1 where nothing arrived;
+//   paste   how long Ctrl+V of a megabyte on one line takes to come back,
+//           in Horlo's entry box against a plain QLineEdit.
 // Prints one line per series: NAME VALUE VALUE ...
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -223,6 +228,28 @@ void MeasureSound(int runs)
     Print("sound_heard_plain", heard[1]);
 }
 
+void MeasurePaste(int runs)
+{
+    horlo::QtFormWindow form;
+    form.Load();
+    auto* entry = form.findChild<horlo::EntryBox*>(QStringLiteral("Text1"));
+    QLineEdit plain;
+    QApplication::clipboard()->setText(QString(qsizetype{1024} * 1024, QLatin1Char('9')));
+    std::vector<double> took[2];
+    for (int run = 0; run < runs; ++run) {
+        int who = 0;
+        for (QLineEdit* box : {static_cast<QLineEdit*>(entry), &plain}) {
+            box->clear();
+            QElapsedTimer answered;
+            answered.start();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            took[who++].push_back(static_cast<double>(answered.nsecsElapsed()) / 1e6);
+        }
+    }
+    Print("paste_megabyte_horlo", took[0]);
+    Print("paste_megabyte_plain", took[1]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -233,7 +260,9 @@ int main(int argc, char** argv)
     const int soundRuns = args.size() > 2 ? args[2].toInt() : 7;
     if (clockSeconds > 0)
         MeasureClockPhase(clockSeconds);
-    if (soundRuns > 0)
+    if (soundRuns > 0) {
+        MeasurePaste(soundRuns);
         MeasureSound(soundRuns);
+    }
     return 0;
 }

@@ -24,8 +24,10 @@ namespace {
 
 enum class Route { CtrlV, ShiftInsert, Menu, Drop };
 
-// A generous bound: what it catches is a window that stalls for seconds.
-constexpr qint64 kAnswerMs = 100;
+// What this catches is a window that stalls for seconds, on a loaded
+// machine and under the sanitizers too; how quickly a paste comes back is
+// measured in bench/.
+constexpr qint64 kAnswerMs = 2000;
 
 QString Blanks(qsizetype count) { return QString(count, QLatin1Char(' ')); }
 

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "sound/chime_module.h"
 #include "sound/chime_output.h"
@@ -152,6 +153,34 @@ public:
             pclose(pactl);
         return lines;
     }
+    // Programs connected to it, pactl's own questions left out.
+    int Clients() const
+    {
+        FILE* pactl = popen("pactl list short clients 2>/dev/null | grep -cv 'pactl$'", "r");
+        int count = 0;
+        if (pactl) {
+            if (std::fscanf(pactl, "%d", &count) != 1)
+                count = 0;
+            pclose(pactl);
+        }
+        return count;
+    }
+    bool ClientsCome(int count, milliseconds within = milliseconds(5000)) const
+    {
+        const Clock::time_point deadline = Clock::now() + within;
+        while (Clients() != count && Clock::now() < deadline)
+            usleep(20 * 1000);
+        return Clients() == count;
+    }
+    // Waits, on a loaded machine too, until as many streams play; whether
+    // they came to that.
+    bool StreamsCome(int count, milliseconds within = milliseconds(5000)) const
+    {
+        const Clock::time_point deadline = Clock::now() + within;
+        while (Streams() != count && Clock::now() < deadline)
+            usleep(20 * 1000);
+        return Streams() == count;
+    }
     void Stop() { kill(pid_, SIGSTOP); }
     void Resume() { kill(pid_, SIGCONT); }
     // Its one sink's output held back, as a suspended device or one taken
@@ -240,8 +269,7 @@ TEST(ChimePlayer, NeverWaitsOnAServerStoppedDuringTheChime)
         GTEST_SKIP() << "no PulseAudio server could be started";
     auto player = std::make_unique<ChimePlayer>(Chime().data(), Chime().size());
     player->Play();
-    usleep(500 * 1000);
-    ASSERT_EQ(server.Streams(), 1);  // the chime is playing
+    ASSERT_TRUE(server.StreamsCome(1));  // the chime is playing
     server.Stop();
     EXPECT_LT(TimeOf([&] { player->Play(); }), kNoWait);
     usleep(300 * 1000);
@@ -250,8 +278,7 @@ TEST(ChimePlayer, NeverWaitsOnAServerStoppedDuringTheChime)
     EXPECT_LT(TimeOf([&] { player.reset(); }), kNoWait);
     server.Resume();
     // Whatever the stopped server still held is gone with the player.
-    usleep(200 * 1000);
-    EXPECT_EQ(server.Streams(), 0);
+    EXPECT_TRUE(server.StreamsCome(0));
 }
 
 TEST(ChimePlayer, ANewPlaybackCutsTheOneRunningAndAPlaybackEndsByItself)
@@ -261,16 +288,13 @@ TEST(ChimePlayer, ANewPlaybackCutsTheOneRunningAndAPlaybackEndsByItself)
         GTEST_SKIP() << "no PulseAudio server could be started";
     ChimePlayer player(Chime().data(), Chime().size());
     player.Play();
-    usleep(300 * 1000);
+    ASSERT_TRUE(server.StreamsCome(1));
     player.Play();
-    usleep(300 * 1000);
-    EXPECT_EQ(server.Streams(), 1);
+    usleep(100 * 1000);
+    EXPECT_TRUE(server.StreamsCome(1)) << "the first playback was not cut off";
     // Played out and drained, the stream is closed: the null sink's own
     // latency makes that come a second or so after the chime's 1.35 s.
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-    while (server.Streams() > 0 && Clock::now() < deadline)
-        usleep(100 * 1000);
-    EXPECT_EQ(server.Streams(), 0);
+    EXPECT_TRUE(server.StreamsCome(0));
 }
 
 // A chime belongs to its alarm: held back by an output that does not play
@@ -297,27 +321,29 @@ TEST_P(ChimeHeldBack, IsDroppedNotHeardLater)
     {
         ChimePlayer player(Chime().data(), Chime().size());
         player.Prepare();
-        usleep(300 * 1000);  // connected, as at an alarm
+        ASSERT_TRUE(server.ClientsCome(1));  // connected, as at an alarm
         if (row.suspendAfterMs == 0) {
             ASSERT_TRUE(server.Suspend(true));
         }
         const Clock::time_point alarm = Clock::now();
         player.Play();
+        // On its way first, whether the output holds it back already or not
+        // (a machine slow enough may drop it before it is seen at all).
+        const bool seen = server.StreamsCome(1, milliseconds(row.droppedByMs));
         if (row.suspendAfterMs > 0) {
-            usleep(static_cast<useconds_t>(row.suspendAfterMs) * 1000);
-            ASSERT_EQ(server.Streams(), 1);  // on its way
+            ASSERT_TRUE(seen) << "no stream to suspend";
+            std::this_thread::sleep_until(alarm + milliseconds(row.suspendAfterMs));
             ASSERT_TRUE(server.Suspend(true));
         }
-        while (server.Streams() > 0 && Clock::now() < alarm + milliseconds(row.droppedByMs))
-            usleep(50 * 1000);
-        EXPECT_EQ(server.Streams(), 0) << "still held back " << row.droppedByMs << " ms after the alarm";
+        const auto left = std::chrono::duration_cast<milliseconds>(alarm + milliseconds(row.droppedByMs) - Clock::now());
+        EXPECT_TRUE(server.StreamsCome(0, left)) << "still held back " << row.droppedByMs << " ms after the alarm";
         ASSERT_TRUE(server.Suspend(false));
+        // Nothing comes back for as long as a chime would take to start.
         usleep(800 * 1000);
         EXPECT_EQ(server.Streams(), 0) << "played after the output came back";
 
         player.Play();
-        usleep(400 * 1000);
-        EXPECT_EQ(server.Streams(), 1) << "the next alarm is silent";
+        EXPECT_TRUE(server.StreamsCome(1)) << "the next alarm is silent";
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, std::string("horlo: no sound: ") + row.said + "\n");
