@@ -220,7 +220,7 @@ std::string PathOfLoaded(const char* name)
     link_map* loaded = nullptr;
     if (library && dlinfo(library, RTLD_DI_LINKMAP, &loaded) != 0)
         loaded = nullptr;
-    const std::string path = loaded ? loaded->l_name : name;
+    std::string path = loaded ? loaded->l_name : name;
     if (library)
         dlclose(library);
     return path;
