@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,26 @@
 #endif
 
 namespace horlo {
+namespace {
+
+// The name the loader opens a checked file by, and knows the module by for
+// the rest of the run. By the process's number where that names this very
+// descriptor: a debugger, or the sanitizers' symbolizer, reads the name
+// from a process of its own, where "self" is that other process. "self"
+// where /proc counts processes otherwise (another PID namespace's).
+std::string NameForTheLoader(int descriptor)
+{
+    const std::string entry = "/fd/" + std::to_string(descriptor);
+    std::string byNumber = "/proc/" + std::to_string(getpid()) + entry;
+    struct stat named {};
+    struct stat checked {};
+    if (stat(byNumber.c_str(), &named) == 0 && fstat(descriptor, &checked) == 0 && named.st_dev == checked.st_dev
+        && named.st_ino == checked.st_ino)
+        return byNumber;
+    return "/proc/self" + entry;
+}
+
+}  // namespace
 
 ChimeModule LoadChimeModule()
 {
@@ -42,7 +63,7 @@ ChimeModule LoadChimeModule(const std::filesystem::path& file)
         close(descriptor);
         return {nullptr, file.string() + " " + why};
     }
-    const std::string opened = "/proc/self/fd/" + std::to_string(descriptor);
+    const std::string opened = NameForTheLoader(descriptor);
     void* handle = dlopen(opened.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         std::string why = dlerror();  // NOLINT(concurrency-mt-unsafe): glibc keeps its message per thread
