@@ -397,7 +397,7 @@ def in_process(table):
     sink = subprocess.run(["pactl", "get-default-sink"], capture_output=True, text=True).stdout.strip()
     if sink:
         env["HORLO_BENCH_MONITOR"] = sink + ".monitor"
-    out = subprocess.run([f"{BIN}/bench_in_process", str(CLOCK_SECONDS), str(RUNS)],
+    out = subprocess.run([f"{BIN}/bench_in_process", str(CLOCK_SECONDS), str(RUNS), str(RUNS)],
                          capture_output=True, text=True, env=env, timeout=CLOCK_SECONDS + 60 * RUNS).stdout
     series = {}
     for line in out.splitlines():
@@ -408,6 +408,9 @@ def in_process(table):
     table.add("paste of a megabyte on one line (Ctrl+V), back to the user", "ms",
               series.get("paste_megabyte_horlo", []), series.get("paste_megabyte_plain", []),
               "at most 100 ms in every run")
+    table.add("clock line: a tick's reading of the local time, the zone looked at afresh (against localtime_r "
+              "alone, which reads it once)", "ns", series.get("clock_reading_horlo", []),
+              series.get("clock_reading_plain", []))
     if "sound_unavailable" in series or not series.get("sound_latency_horlo"):
         log("no sound server: sound rows left out")
         return

@@ -8,7 +8,10 @@
 //           arrives (Horlo's PlaySound against QSoundEffect playing the
 //           same file); -1 where nothing arrived;
 //   paste   how long Ctrl+V of a megabyte on one line takes to come back,
-//           in Horlo's entry box against a plain QLineEdit.
+//           in Horlo's entry box against a plain QLineEdit;
+//   reading the local time of day as each tick reads it, the time zone
+//           looked at afresh, in nanoseconds (Horlo's LocalTimeOfDayNow
+//           against localtime_r alone, which reads the zone once).
 // Prints one line per series: NAME VALUE VALUE ...
 
 #include <QApplication>
@@ -25,9 +28,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <cstdio>
 #include <vector>
+
+#include "countdown/local_clock.h"
 
 #include "resources/embedded.h"
 #include "sound/chime_player.h"
@@ -250,6 +256,32 @@ void MeasurePaste(int runs)
     Print("paste_megabyte_plain", took[1]);
 }
 
+// Each run the mean of many readings, taken in turn with the plain ones.
+void MeasureClockReading(int runs)
+{
+    constexpr int kReadings = 20000;
+    std::vector<double> horloReading, plainReading;
+    volatile int seconds = 0;  // kept, so that no reading is left out
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kReadings; ++i)
+            seconds = seconds + horlo::LocalTimeOfDayNow().second;
+        horloReading.push_back(static_cast<double>(t.nsecsElapsed()) / kReadings);
+        t.restart();
+        for (int i = 0; i < kReadings; ++i) {
+            const std::time_t now = std::chrono::system_clock::to_time_t(
+                std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+            std::tm local{};
+            localtime_r(&now, &local);
+            seconds = seconds + local.tm_sec;
+        }
+        plainReading.push_back(static_cast<double>(t.nsecsElapsed()) / kReadings);
+    }
+    Print("clock_reading_horlo", horloReading);
+    Print("clock_reading_plain", plainReading);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -258,6 +290,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const int clockSeconds = args.size() > 1 ? args[1].toInt() : 60;
     const int soundRuns = args.size() > 2 ? args[2].toInt() : 7;
+    const int readingRuns = args.size() > 3 ? args[3].toInt() : 7;
+    if (readingRuns > 0)
+        MeasureClockReading(readingRuns);
     if (clockSeconds > 0)
         MeasureClockPhase(clockSeconds);
     if (soundRuns > 0) {

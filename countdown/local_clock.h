@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The wall clock: read as a time of day in the local zone (daylight saving
-// included), and in milliseconds, for timing the clock line's ticks.
+// included), and in milliseconds, for timing the clock line's ticks. Each
+// reading of the time of day looks at the zone again, so a change of zone
+// (travel, a new rule, the system's setting) shows at the next one.
+// Callable from any thread.
 
 #include <chrono>
 #include <cstdint>

@@ -48,31 +48,37 @@ TEST(StatusTexts, CountdownTextCharacterForCharacter)
     EXPECT_EQ(AfterSteps("0.1", 53), "Left:   0:5:7\n          307  sec");
 }
 
-// Sets the time zone, or with nullptr the system's again; Windows' C
-// library spells it differently.
+#ifndef _WIN32
+// Sets the time zone, or with nullptr the system's again. No tzset: the
+// clock must see the change by itself, as it must see a zone's file
+// changing under it.
 void SetZone(const char* zone)
 {
-#ifdef _WIN32
-    _putenv_s("TZ", zone ? zone : "");
-#else
     if (zone)
-        setenv("TZ", zone, 1);
+        setenv("TZ", zone, 1);  // NOLINT(concurrency-mt-unsafe): the test has one thread
     else
-        unsetenv("TZ");
-#endif
-    tzset();
+        unsetenv("TZ");  // NOLINT(concurrency-mt-unsafe)
 }
+#endif
 
 TEST(LocalClock, ReadsTheWallClockInTheLocalZone)
 {
-    SetZone("UTC");
     const auto when = std::chrono::sys_days{std::chrono::year{2026} / 12 / 12}
                     + std::chrono::hours{7} + std::chrono::minutes{5} + std::chrono::milliseconds{9999};
+#ifdef _WIN32
+    // Windows' zone is the system's, whatever TZ says in the program's
+    // environment; under Wine, the zone Wine itself runs in, which
+    // tests/CMakeLists.txt sets for these tests: two hours east of
+    // Greenwich.
+    EXPECT_EQ(horlo::TimeOfDayText(horlo::LocalTimeOfDay(when)), "09:05:09");
+#else
+    SetZone("UTC");
     const TimeOfDay t = horlo::LocalTimeOfDay(when);
     EXPECT_EQ(horlo::TimeOfDayText(t), "07:05:09");
     SetZone("EET-2");  // two hours east of Greenwich, no tz database needed
     EXPECT_EQ(horlo::TimeOfDayText(horlo::LocalTimeOfDay(when)), "09:05:09");
     SetZone(nullptr);
+#endif
 }
 
 }  // namespace

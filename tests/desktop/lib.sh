@@ -155,6 +155,43 @@ heard_during() {  # SOURCE FILE TAIL COMMAND...
 # Whether SECONDS heard is the whole 1.35 s chime.
 chime_whole() { awk -v d="$1" 'BEGIN { exit !(d > 1.27 && d < 1.36) }'; }
 
+# The window's texts as a screen reader reads them, over AT-SPI. Called
+# first thing with the scenario's own command line, read_texts_aloud runs
+# the scenario again on a session bus of its own with the accessibility
+# bus, and the program started after it has accessibility on. A front end
+# that reads its window otherwise replaces both.
+read_texts_aloud() {  # "$0" "$@"
+  [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "no pyatspi"; exit 77; }
+  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "no at-spi2-core"; exit 77; }
+  if [ -z "${HORLO_PRIVATE_BUS:-}" ]; then
+    exec env HORLO_PRIVATE_BUS=1 dbus-run-session -- bash "$@"
+  fi
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  on_exit "kill $! 2>/dev/null || true"
+  sleep 1
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+}
+# The text of the main window's line that begins with PREFIX; fails where
+# no line does.
+line_starting() {  # PREFIX
+  /usr/bin/python3 - "$1" <<'PY'
+import sys
+import pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
+    if app is None or app.name.lower() != "horlo":
+        continue
+    for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
+        if window is None or window.name != "Horlo":
+            continue
+        for control in window:
+            if control is not None and control.name.startswith(sys.argv[1]):
+                print(control.name)
+                sys.exit(0)
+sys.exit(1)
+PY
+}
+
 prop() { xprop -id "$WID" "$@" 2>/dev/null; }
 opacity() { prop _NET_WM_WINDOW_OPACITY | sed -n 's/.*= //p'; }
 opacity_is() { [ "$(opacity)" = "$(( $1 * 4294967295 / 255 ))" ]; }

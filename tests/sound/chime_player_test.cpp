@@ -2,7 +2,9 @@
 // The chime's player: its output module loads, and no call waits on the
 // sound server, whatever the server does.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -203,18 +206,63 @@ TEST(ChimeModule, LoadsFromTheBuildTree)
 // What the program finds where its module should be, after a package
 // upgrade or worse: only its own interface is used; anything else is
 // refused with a reason, and none of its code beyond the version is called.
+// A file cut short (a full disk, an interrupted copy) is refused before the
+// loader maps it, where it would kill the program with SIGBUS.
 struct FoundModule {
     const char* name;
     std::string file;
     std::string said;  // part of the reason
+    // Where set, a copy of the file cut to that many bytes; below 0, that
+    // many bytes short of the whole.
+    std::optional<long long> cutTo = std::nullopt;
 };
 void PrintTo(const FoundModule& row, std::ostream* out) { *out << row.name; }
+
+// A copy of a file's first bytes, under the module's own name, in a
+// folder of its own for as long as it lives.
+class CutCopy {
+public:
+    CutCopy(const std::string& file, long long cutTo)
+    {
+        char folder[] = "/tmp/horlo-cut-XXXXXX";
+        folder_ = mkdtemp(folder);
+        path_ = folder_ + "/" + kChimeModuleFile;
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        EXPECT_GT(bytes.size(), 0u) << file;
+        bytes.resize(static_cast<std::size_t>(cutTo >= 0 ? cutTo : static_cast<long long>(bytes.size()) + cutTo));
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~CutCopy() { std::filesystem::remove_all(folder_); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
+// Where a library the test program has loaded lies: a whole shared object
+// of this machine, not Horlo's.
+std::string PathOfLoaded(const char* name)
+{
+    void* library = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
+    link_map* loaded = nullptr;
+    if (library && dlinfo(library, RTLD_DI_LINKMAP, &loaded) != 0)
+        loaded = nullptr;
+    std::string path = loaded ? loaded->l_name : name;
+    if (library)
+        dlclose(library);
+    return path;
+}
 
 class ModuleFound : public testing::TestWithParam<FoundModule> {};
 
 TEST_P(ModuleFound, IsRefusedWithItsReason)
 {
-    const ChimeModule module = LoadChimeModule(GetParam().file);
+    std::optional<CutCopy> cut;
+    if (GetParam().cutTo)
+        cut.emplace(GetParam().file, *GetParam().cutTo);
+    const ChimeModule module = LoadChimeModule(cut ? cut->Path() : GetParam().file);
     EXPECT_EQ(module.create, nullptr);
     EXPECT_NE(module.error.find(GetParam().said), std::string::npos) << module.error;
     EXPECT_EQ(module.error.find('\n'), std::string::npos) << "one line: " << module.error;
@@ -227,8 +275,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "is from another version of Horlo: its interface is " + std::to_string(kChimeOutputInterface + 1)
                         + ", this program's " + std::to_string(kChimeOutputInterface)},
         // As a module from before interfaces had numbers would be.
-        FoundModule{"NoInterfaceNumber", "libm.so.6", "is from another version of Horlo: it has no "},
-        FoundModule{"NoFile", "/nonexistent/horlo/libhorlo-chime.so", "cannot open shared object file"}));
+        FoundModule{"NoInterfaceNumber", PathOfLoaded("libm.so.6"), "is from another version of Horlo: it has no "},
+        FoundModule{"NoFile", "/nonexistent/horlo/libhorlo-chime.so", "cannot open shared object file"},
+        FoundModule{"Empty", HORLO_CHIME_MODULE, "is not an ELF object", 0},
+        FoundModule{"HeaderAlone", HORLO_CHIME_MODULE, "is cut short: 64 bytes, where its program headers end", 64},
+        FoundModule{"CutAt4096Bytes", HORLO_CHIME_MODULE, "is cut short: 4096 bytes, where a loadable segment ends",
+                    4096},
+        FoundModule{"CutAt20000Bytes", HORLO_CHIME_MODULE,
+                    "is cut short: 20000 bytes, where a loadable segment ends", 20000},
+        // Whole up to the section headers at its end, which the loader
+        // never reads.
+        FoundModule{"OneByteShort", HORLO_CHIME_MODULE, "where its section headers end", -1}));
 
 TEST(ChimePlayer, NeverWaitsOnAServerThatDoesNotAnswer)
 {

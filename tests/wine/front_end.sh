@@ -34,6 +34,12 @@ read_controls() {
   return 1
 }
 
+# The window's texts are its controls' (read_controls): nothing to set up.
+read_texts_aloud() { :; }
+line_starting() {  # PREFIX
+  read_controls | awk -F'\t' -v prefix="$1" 'index($8, prefix) == 1 { print $8; found = 1; exit } END { exit !found }'
+}
+
 # The resolution is Wine's own setting, in the prefix's registry; the
 # client area follows it.
 set_resolution() {
