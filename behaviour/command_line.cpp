@@ -53,6 +53,8 @@ CommandLine ReadCommandLine(std::span<const std::string> arguments, std::span<co
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "/?")
+            return Printed(UsageText());
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
             if (line.length)
@@ -83,19 +85,23 @@ CommandLine ReadCommandLine(std::span<const std::string> arguments, std::span<co
 std::string UsageText()
 {
     return "Usage: horlo [LENGTH]\n"
-           "       horlo --help | --version\n"
            "\n"
            "Opens Horlo's window, a countdown alarm that stays on top of other windows.\n"
            "With LENGTH the countdown starts at once, as if LENGTH had been typed into\n"
            "the box and Enter pressed; a length the box refuses shows \"Error!\".\n"
            "\n"
            "LENGTH is read as the box reads it: hours (0.25), a number with a unit\n"
-           "(25m, 90s, 1.5h, 1h30m, \"10 min\") or a clock (1:30, 0:25:30); it must lie\n"
-           "between 0 and 50 hours.\n"
+           "(25m, 90s, 1.5h, 1h30m, \"10 min\"), a number after a unit in the next\n"
+           "smaller one (1h30, 5m30) or a clock (1:30, 0:25:30); it must lie between\n"
+           "0 and 50 hours.\n"
            "\n"
-           "  -h, --help     print this help and exit\n"
-           "      --version  print the version and exit\n"
-           "  --             what follows is the LENGTH, even when it starts with -\n";
+           "Options:\n"
+           "  -h, --help, /?\n"
+           "      print this help and exit\n"
+           "  --version\n"
+           "      print the version and exit\n"
+           "  --\n"
+           "      what follows is the LENGTH, even when it starts with -\n";
 }
 
 std::string VersionText() { return "horlo " HORLO_VERSION "\n"; }

@@ -2,9 +2,11 @@
 #pragma once
 // The program's command line, the same for every front end: --help, -h and
 // --version answer as command-line programs do, an unknown option is
-// refused, and a LENGTH starts the countdown at once. The window toolkit's
-// own options (Qt's -platform, -display, ...) are passed over, so the
-// toolkit still gets them.
+// refused, and a LENGTH starts the countdown at once. /? asks for the
+// usage too, as Windows programs take it; no length starts with a slash,
+// so it is taken on every system and one rule serves both. The window
+// toolkit's own options (Qt's -platform, -display, ...) are passed over, so
+// the toolkit still gets them.
 
 #include <optional>
 #include <span>
@@ -45,7 +47,10 @@ inline constexpr int kCommandLineMisuse = 2;
 CommandLine ReadCommandLine(std::span<const std::string> arguments,
                             std::span<const ToolkitOption> toolkitOptions = {});
 
-// What --help prints.
+// What --help prints. It reads the same in a terminal and in a message box
+// in a proportional font (where a front end has no terminal to print on):
+// lines of at most 79 characters, and no column lined up with blanks, each
+// option on a line of its own with its meaning on the next.
 std::string UsageText();
 // What --version prints: the program's name and version on one line.
 std::string VersionText();

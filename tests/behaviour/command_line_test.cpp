@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         Line{"HelpAfterDoubleDashIsALength", {"--", "--help"}, CommandLineAction::OpenWindow, "--help", "", 0},
         Line{"Help", {"--help"}, CommandLineAction::Print, std::nullopt, "Usage: horlo [LENGTH]", 0},
         Line{"ShortHelp", {"-h"}, CommandLineAction::Print, std::nullopt, "Usage: horlo [LENGTH]", 0},
+        Line{"WindowsHelp", {"/?"}, CommandLineAction::Print, std::nullopt, "Usage: horlo [LENGTH]", 0},
+        Line{"WindowsHelpAfterALength", {"25m", "/?"}, CommandLineAction::Print, std::nullopt, "Usage:", 0},
+        Line{"WindowsHelpAfterDoubleDashIsALength", {"--", "/?"}, CommandLineAction::OpenWindow, "/?", "", 0},
+        Line{"OtherSlashIsALength", {"/h"}, CommandLineAction::OpenWindow, "/h", "", 0},
         Line{"HelpWinsOverALength", {"25m", "--help"}, CommandLineAction::Print, std::nullopt, "Usage:", 0},
         Line{"Version", {"--version"}, CommandLineAction::Print, std::nullopt, "horlo 1.", 0},
         Line{"ToolkitOptionWithValue", {"-platform", "offscreen", "5m"}, CommandLineAction::OpenWindow, "5m", "", 0},
@@ -75,6 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, ToolkitOptionsAreKnownOnlyWhenGiven)
 {
     EXPECT_EQ(ReadCommandLine(std::vector<std::string>{"-platform", "xcb"}).action, CommandLineAction::Refuse);
+}
+
+// Shown in a message box where there is no terminal: a column lined up
+// with blanks falls apart in a proportional font, and a long line is
+// broken where the box likes.
+TEST(CommandLine, UsageLinesUpNoColumnWithBlanks)
+{
+    std::istringstream usage(UsageText());
+    for (std::string line; std::getline(usage, line);) {
+        EXPECT_LT(line.size(), 80u) << line;
+        const std::size_t text = line.find_first_not_of(' ');
+        if (text == std::string::npos)
+            continue;
+        EXPECT_EQ(line.find("  ", text), std::string::npos) << line;
+    }
 }
 
 TEST(CommandLine, UsageAndVersionEndInALineFeed)
