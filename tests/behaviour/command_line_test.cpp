@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -82,19 +83,53 @@ TEST(CommandLine, ToolkitOptionsAreKnownOnlyWhenGiven)
     EXPECT_EQ(ReadCommandLine(std::vector<std::string>{"-platform", "xcb"}).action, CommandLineAction::Refuse);
 }
 
-// Shown in a message box where there is no terminal: a column lined up
-// with blanks falls apart in a proportional font, and a long line is
-// broken where the box likes.
-TEST(CommandLine, UsageLinesUpNoColumnWithBlanks)
+std::vector<std::string> Lines(const std::string& text)
 {
-    std::istringstream usage(UsageText());
-    for (std::string line; std::getline(usage, line);) {
-        EXPECT_LT(line.size(), 80u) << line;
-        const std::size_t text = line.find_first_not_of(' ');
-        if (text == std::string::npos)
-            continue;
-        EXPECT_EQ(line.find("  ", text), std::string::npos) << line;
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// Where there is no terminal the usage is shown in a message box, whose
+// proportional font breaks a column lined up with blanks, and which breaks
+// long lines where it likes: there each paragraph is one line for the box
+// to break, and the options are never a column.
+TEST(CommandLine, UsageReadsInATerminalAndInAMessageBox)
+{
+    const std::string terminal = UsageText(TextLayout::Terminal);
+    const std::string box = UsageText(TextLayout::MessageBox);
+    EXPECT_EQ(Words(box), Words(terminal));
+    for (const std::string& text : {terminal, box}) {
+        for (const std::string& line : Lines(text)) {
+            const std::size_t start = line.find_first_not_of(' ');
+            if (start == std::string::npos)
+                continue;
+            EXPECT_EQ(line.find("  ", start), std::string::npos) << "a column lined up with blanks: " << line;
+        }
     }
+    for (const std::string& line : Lines(terminal))
+        EXPECT_LT(line.size(), 80u) << line;
+    const std::vector<std::string> boxLines = Lines(box);
+    EXPECT_TRUE(std::any_of(boxLines.begin(), boxLines.end(), [](const std::string& line) {
+        return line.starts_with("LENGTH is read") && line.ends_with("50 hours.");
+    })) << box;
+    for (const std::string& line : Lines(terminal))
+        EXPECT_FALSE(line.starts_with("LENGTH is read") && line.ends_with("50 hours.")) << "not wrapped: " << line;
+
+    const CommandLine help = ReadCommandLine(std::vector<std::string>{"/?"});
+    EXPECT_EQ(help.output, terminal);
+    EXPECT_EQ(help.boxOutput, box);
 }
 
 TEST(CommandLine, UsageAndVersionEndInALineFeed)
