@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "behaviour/command_line.h"
 
+#include <cstddef>
+
 #ifndef HORLO_VERSION
 #define HORLO_VERSION "1.0.0"
 #endif
@@ -17,12 +19,68 @@ CommandLine Refused(const std::string& why)
     return line;
 }
 
-CommandLine Printed(std::string output)
+CommandLine Printed(std::string output, std::string boxOutput)
 {
     CommandLine line;
     line.action = CommandLineAction::Print;
     line.output = std::move(output);
+    line.boxOutput = std::move(boxOutput);
     return line;
+}
+
+CommandLine PrintedUsage() { return Printed(UsageText(TextLayout::Terminal), UsageText(TextLayout::MessageBox)); }
+
+// The usage, a paragraph an entry, written without line breaks: the layout
+// makes them. The options and their meanings are indented paragraphs of
+// their own, never a column lined up with blanks, which a proportional
+// font would break.
+struct UsageParagraph {
+    std::size_t indent;
+    std::string_view text;
+};
+constexpr UsageParagraph kUsage[] = {
+    {0, "Usage: horlo [LENGTH]"},
+    {0, ""},
+    {0, "Opens Horlo's window, a countdown alarm that stays on top of other windows. With LENGTH the countdown "
+        "starts at once, as if LENGTH had been typed into the box and Enter pressed; a length the box refuses "
+        "shows \"Error!\"."},
+    {0, ""},
+    {0, "LENGTH is read as the box reads it: hours (0.25), a number with a unit (25m, 90s, 1.5h, 1h30m, "
+        "\"10 min\"), a number after a unit in the next smaller one (1h30, 5m30) or a clock (1:30, 0:25:30); "
+        "it must lie between 0 and 50 hours."},
+    {0, ""},
+    {0, "Options:"},
+    {2, "-h, --help, /?"},
+    {6, "print this help and exit"},
+    {2, "--version"},
+    {6, "print the version and exit"},
+    {2, "--"},
+    {6, "what follows is the LENGTH, even when it starts with -"},
+};
+constexpr std::size_t kTerminalWidth = 79;
+
+// The paragraph in lines of at most width characters, broken at blanks
+// (a word longer than that stands on a line of its own).
+void AppendWrapped(std::string& out, const UsageParagraph& paragraph, std::size_t width)
+{
+    std::string line(paragraph.indent, ' ');
+    bool lineHasWords = false;
+    std::string_view rest = paragraph.text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(' ');
+        const std::string_view word = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (lineHasWords && line.size() + 1 + word.size() > width) {
+            out.append(line).push_back('\n');
+            line.assign(paragraph.indent, ' ');
+            lineHasWords = false;
+        }
+        if (lineHasWords)
+            line.push_back(' ');
+        line.append(word);
+        lineHasWords = true;
+    }
+    out.append(line).push_back('\n');
 }
 
 // Quoted for an error line; a control character would break the one line.
@@ -53,6 +111,8 @@ CommandLine ReadCommandLine(std::span<const std::string> arguments, std::span<co
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "/?")
+            return PrintedUsage();
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
             if (line.length)
@@ -65,9 +125,9 @@ CommandLine ReadCommandLine(std::span<const std::string> arguments, std::span<co
             continue;
         }
         if (argument == "--help" || argument == "-h")
-            return Printed(UsageText());
+            return PrintedUsage();
         if (argument == "--version")
-            return Printed(VersionText());
+            return Printed(VersionText(), VersionText());
         const std::string_view name = std::string_view(argument).substr(0, argument.find('='));
         if (const ToolkitOption* option = FindToolkitOption(name, toolkitOptions)) {
             const bool valueAttached = name.size() < argument.size();
@@ -80,22 +140,16 @@ CommandLine ReadCommandLine(std::span<const std::string> arguments, std::span<co
     return line;
 }
 
-std::string UsageText()
+std::string UsageText(TextLayout layout)
 {
-    return "Usage: horlo [LENGTH]\n"
-           "       horlo --help | --version\n"
-           "\n"
-           "Opens Horlo's window, a countdown alarm that stays on top of other windows.\n"
-           "With LENGTH the countdown starts at once, as if LENGTH had been typed into\n"
-           "the box and Enter pressed; a length the box refuses shows \"Error!\".\n"
-           "\n"
-           "LENGTH is read as the box reads it: hours (0.25), a number with a unit\n"
-           "(25m, 90s, 1.5h, 1h30m, \"10 min\") or a clock (1:30, 0:25:30); it must lie\n"
-           "between 0 and 50 hours.\n"
-           "\n"
-           "  -h, --help     print this help and exit\n"
-           "      --version  print the version and exit\n"
-           "  --             what follows is the LENGTH, even when it starts with -\n";
+    std::string out;
+    for (const UsageParagraph& paragraph : kUsage) {
+        if (layout == TextLayout::MessageBox)
+            out.append(paragraph.indent, ' ').append(paragraph.text).push_back('\n');
+        else
+            AppendWrapped(out, paragraph, kTerminalWidth);
+    }
+    return out;
 }
 
 std::string VersionText() { return "horlo " HORLO_VERSION "\n"; }

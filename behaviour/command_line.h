@@ -2,9 +2,11 @@
 #pragma once
 // The program's command line, the same for every front end: --help, -h and
 // --version answer as command-line programs do, an unknown option is
-// refused, and a LENGTH starts the countdown at once. The window toolkit's
-// own options (Qt's -platform, -display, ...) are passed over, so the
-// toolkit still gets them.
+// refused, and a LENGTH starts the countdown at once. /? asks for the
+// usage too, as Windows programs take it; no length starts with a slash,
+// so it is taken on every system and one rule serves both. The window
+// toolkit's own options (Qt's -platform, -display, ...) are passed over, so
+// the toolkit still gets them.
 
 #include <optional>
 #include <span>
@@ -32,8 +34,12 @@ struct CommandLine {
     // OpenWindow: the LENGTH to put in the entry box and start with, as it
     // was written; none when no LENGTH was given.
     std::optional<std::string> length;
-    // Print: the usage or the version, ending in a line feed.
+    // Print: the usage or the version, ending in a line feed, laid out for
+    // a terminal (TextLayout::Terminal).
     std::string output;
+    // Print: the same laid out for a message box (TextLayout::MessageBox),
+    // for a front end with no terminal to print on.
+    std::string boxOutput;
     // Refuse: one line, ending in a line feed, naming the argument at fault.
     std::string error;
     int exitStatus = 0;
@@ -45,8 +51,16 @@ inline constexpr int kCommandLineMisuse = 2;
 CommandLine ReadCommandLine(std::span<const std::string> arguments,
                             std::span<const ToolkitOption> toolkitOptions = {});
 
+// How a printed text is laid out. In both no column is lined up with
+// blanks, which a message box's proportional font would break: each option
+// stands on a line of its own, its meaning indented on the next.
+enum class TextLayout {
+    Terminal,    // lines of at most 79 characters
+    MessageBox,  // a paragraph a line, for the box to break in its own font
+};
+
 // What --help prints.
-std::string UsageText();
+std::string UsageText(TextLayout layout = TextLayout::Terminal);
 // What --version prints: the program's name and version on one line.
 std::string VersionText();
 

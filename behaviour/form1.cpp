@@ -7,8 +7,10 @@
 
 #include "countdown/status_texts.h"
 
+// The build gives the address (HORLO_WEB_ADDRESS in CMakeLists.txt), the
+// one setting for every place that shows it.
 #ifndef HORLO_WEB_ADDRESS
-#define HORLO_WEB_ADDRESS "https://horlo.example.org"
+#error "HORLO_WEB_ADDRESS is given by the build"
 #endif
 
 namespace horlo {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace horlo {
@@ -130,10 +131,10 @@ double ParseHours(std::string_view text)
 
 StartResult StartCountdown(CountdownState& state, std::string_view text)
 {
-    const double hours = ReadLength(text);
-    if (!(hours > kShortestHours && hours < kLongestHours))
+    const std::optional<double> hours = ReadLength(text);
+    if (!hours || !(*hours > kShortestHours && *hours < kLongestHours))
         return StartResult::Rejected;
-    state.TimeText = hours;
+    state.TimeText = *hours;
     state.n = 0;
     return StartResult::Accepted;
 }

@@ -30,9 +30,10 @@ inline constexpr double kLongestHours = 50.0;
 double ParseHours(std::string_view text);
 
 // Accepts a length in (0, 50) hours, read from the text as ReadLength
-// (length_units.h) reads it, and restarts the count from 0. A
-// rejected text leaves the state exactly as it was, so a typo never
-// disturbs a running countdown.
+// (length_units.h) reads it, and restarts the count from 0. A text
+// ReadLength refuses is rejected as a length out of range is. A rejected
+// text leaves the state exactly as it was, so a typo never disturbs a
+// running countdown.
 StartResult StartCountdown(CountdownState& state, std::string_view text);
 
 // One tick. Finished once the count reaches the length (nothing changes

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "countdown/engine.h"
@@ -54,14 +55,20 @@ std::size_t NumberEnd(const std::string& s, std::size_t at)
     return digits > 0 ? i : at;
 }
 
-std::optional<double> ReadUnitForm(const std::string& s)
+using Reading = LengthWithUnits::Reading;
+
+LengthWithUnits Length(double hours) { return {Reading::Length, hours}; }
+constexpr LengthWithUnits kRefused{Reading::Refused, 0};
+constexpr LengthWithUnits kOtherText{};
+
+LengthWithUnits ReadUnitForm(const std::string& s)
 {
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         negative = s[i++] == '-';
     if (i == s.size())
-        return std::nullopt;
+        return kOtherText;
 
     double hoursAlone = 0, seconds = 0;
     int nextRank = 0;
@@ -69,29 +76,41 @@ std::optional<double> ReadUnitForm(const std::string& s)
     while (i < s.size()) {
         const std::size_t numberEnd = NumberEnd(s, i);
         if (numberEnd == i)
-            return std::nullopt;
+            return kOtherText;
         std::size_t unitEnd = numberEnd;
         while (unitEnd < s.size() && IsLetter(s[unitEnd]))
             ++unitEnd;
         const std::string_view name = std::string_view(s).substr(numberEnd, unitEnd - numberEnd);
-        const Unit* unit = nullptr;
-        for (const Unit& u : kUnits)
-            if (u.name == name)
-                unit = &u;
-        if (!unit || unit->rank < nextRank)
-            return std::nullopt;
+        int rank = -1;
+        if (name.empty()) {
+            // A number with nothing after it, after a unit, is in the next
+            // smaller unit, as people write "1h30"; after seconds there is
+            // none, and reading on as the number reader does would take the
+            // seconds for hours.
+            if (nextRank == 0 || unitEnd != s.size())
+                return kOtherText;
+            if (nextRank == static_cast<int>(kSecondsPerRank.size()))
+                return kRefused;
+            rank = nextRank;
+        } else {
+            for (const Unit& u : kUnits)
+                if (u.name == name)
+                    rank = u.rank;
+            if (rank < nextRank)
+                return kOtherText;
+        }
         // The number alone is in the number reader's own form.
         const double value = ParseHours(std::string_view(s).substr(i, numberEnd - i));
-        if (unit->rank == 0)
+        if (rank == 0)
             hoursAlone = value;
         else
             hoursOnly = false;
-        seconds += value * kSecondsPerRank[static_cast<std::size_t>(unit->rank)];
-        nextRank = unit->rank + 1;
+        seconds += value * kSecondsPerRank[static_cast<std::size_t>(rank)];
+        nextRank = rank + 1;
         i = unitEnd;
     }
     const double hours = hoursOnly ? hoursAlone : HoursForSeconds(seconds);
-    return negative ? -hours : hours;
+    return Length(negative ? -hours : hours);
 }
 
 // A whole number of digits in s[from, to), or -1 when it is not one.
@@ -105,11 +124,10 @@ double Digits(const std::string& s, std::size_t from, std::size_t to)
     return ParseHours(std::string_view(s).substr(from, to - from));
 }
 
-std::optional<double> ReadClockForm(const std::string& s)
+// Called for a text with a colon: a clock, or else refused.
+LengthWithUnits ReadClockForm(const std::string& s)
 {
     const std::size_t first = s.find(':');
-    if (first == std::string::npos)
-        return std::nullopt;
     const std::size_t second = s.find(':', first + 1);
     const std::size_t minutesEnd = second == std::string::npos ? s.size() : second;
     const double hours = Digits(s, 0, first);
@@ -118,15 +136,15 @@ std::optional<double> ReadClockForm(const std::string& s)
     if (second != std::string::npos)
         seconds = s.size() - second == 3 ? Digits(s, second + 1, s.size()) : -1;
     if (hours < 0 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
-        return std::nullopt;
+        return kRefused;
     if (minutes == 0 && seconds == 0)
-        return hours;
-    return HoursForSeconds(hours * 3600 + minutes * 60 + seconds);
+        return Length(hours);
+    return Length(HoursForSeconds(hours * 3600 + minutes * 60 + seconds));
 }
 
 }  // namespace
 
-std::optional<double> ReadLengthWithUnits(std::string_view text)
+LengthWithUnits ReadLengthWithUnits(std::string_view text)
 {
     const std::string s = Normalised(text);
     if (s.find(':') != std::string::npos)
@@ -134,10 +152,17 @@ std::optional<double> ReadLengthWithUnits(std::string_view text)
     return ReadUnitForm(s);
 }
 
-double ReadLength(std::string_view text)
+std::optional<double> ReadLength(std::string_view text)
 {
-    if (const std::optional<double> hours = ReadLengthWithUnits(text))
-        return *hours;
+    const LengthWithUnits read = ReadLengthWithUnits(text);
+    switch (read.reading) {
+    case Reading::Length:
+        return read.hours;
+    case Reading::Refused:
+        return std::nullopt;
+    case Reading::OtherText:
+        break;
+    }
     return ParseHours(text);
 }
 

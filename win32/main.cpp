@@ -32,8 +32,9 @@ std::vector<std::string> Arguments()
 
 // A window program has no console of its own: the text goes where its
 // output was sent, else to the console it was started from, else into a
-// box, so that a click on a shortcut with --help still shows something.
-void Say(DWORD stream, const std::string& text)
+// box (boxText, the same laid out for the box's font), so that a click on
+// a shortcut with --help still shows something.
+void Say(DWORD stream, const std::string& text, const std::string& boxText)
 {
     HANDLE out = GetStdHandle(stream);
     if ((!out || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
@@ -49,7 +50,7 @@ void Say(DWORD stream, const std::string& text)
         && WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
         return;
     const horlo::BoxIcon icon = stream == STD_ERROR_HANDLE ? horlo::BoxIcon::Exclamation : horlo::BoxIcon::Information;
-    horlo::ShowMessageBox(nullptr, text, icon, "Horlo");
+    horlo::ShowMessageBox(nullptr, boxText, icon, "Horlo");
 }
 
 }  // namespace
@@ -60,11 +61,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     horlo::SearchSystemFolderOnly();
     const horlo::CommandLine line = horlo::ReadCommandLine(Arguments());
     if (line.action == horlo::CommandLineAction::Print) {
-        Say(STD_OUTPUT_HANDLE, line.output);
+        Say(STD_OUTPUT_HANDLE, line.output, line.boxOutput);
         return 0;
     }
     if (line.action == horlo::CommandLineAction::Refuse) {
-        Say(STD_ERROR_HANDLE, line.error);
+        Say(STD_ERROR_HANDLE, line.error, line.error);
         return line.exitStatus;
     }
     // The standard controls in their current look (the manifest asks for it).

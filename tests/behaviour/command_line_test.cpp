@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         Line{"HelpAfterDoubleDashIsALength", {"--", "--help"}, CommandLineAction::OpenWindow, "--help", "", 0},
         Line{"Help", {"--help"}, CommandLineAction::Print, std::nullopt, "Usage: horlo [LENGTH]", 0},
         Line{"ShortHelp", {"-h"}, CommandLineAction::Print, std::nullopt, "Usage: horlo [LENGTH]", 0},
+        Line{"WindowsHelp", {"/?"}, CommandLineAction::Print, std::nullopt, "Usage: horlo [LENGTH]", 0},
+        Line{"WindowsHelpAfterALength", {"25m", "/?"}, CommandLineAction::Print, std::nullopt, "Usage:", 0},
+        Line{"WindowsHelpAfterDoubleDashIsALength", {"--", "/?"}, CommandLineAction::OpenWindow, "/?", "", 0},
+        Line{"OtherSlashIsALength", {"/h"}, CommandLineAction::OpenWindow, "/h", "", 0},
         Line{"HelpWinsOverALength", {"25m", "--help"}, CommandLineAction::Print, std::nullopt, "Usage:", 0},
         Line{"Version", {"--version"}, CommandLineAction::Print, std::nullopt, "horlo 1.", 0},
         Line{"ToolkitOptionWithValue", {"-platform", "offscreen", "5m"}, CommandLineAction::OpenWindow, "5m", "", 0},
@@ -75,6 +81,55 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, ToolkitOptionsAreKnownOnlyWhenGiven)
 {
     EXPECT_EQ(ReadCommandLine(std::vector<std::string>{"-platform", "xcb"}).action, CommandLineAction::Refuse);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// Where there is no terminal the usage is shown in a message box, whose
+// proportional font breaks a column lined up with blanks, and which breaks
+// long lines where it likes: there each paragraph is one line for the box
+// to break, and the options are never a column.
+TEST(CommandLine, UsageReadsInATerminalAndInAMessageBox)
+{
+    const std::string terminal = UsageText(TextLayout::Terminal);
+    const std::string box = UsageText(TextLayout::MessageBox);
+    EXPECT_EQ(Words(box), Words(terminal));
+    for (const std::string& text : {terminal, box}) {
+        for (const std::string& line : Lines(text)) {
+            const std::size_t start = line.find_first_not_of(' ');
+            if (start == std::string::npos)
+                continue;
+            EXPECT_EQ(line.find("  ", start), std::string::npos) << "a column lined up with blanks: " << line;
+        }
+    }
+    for (const std::string& line : Lines(terminal))
+        EXPECT_LT(line.size(), 80u) << line;
+    const std::vector<std::string> boxLines = Lines(box);
+    EXPECT_TRUE(std::any_of(boxLines.begin(), boxLines.end(), [](const std::string& line) {
+        return line.starts_with("LENGTH is read") && line.ends_with("50 hours.");
+    })) << box;
+    for (const std::string& line : Lines(terminal))
+        EXPECT_FALSE(line.starts_with("LENGTH is read") && line.ends_with("50 hours.")) << "not wrapped: " << line;
+
+    const CommandLine help = ReadCommandLine(std::vector<std::string>{"/?"});
+    EXPECT_EQ(help.output, terminal);
+    EXPECT_EQ(help.boxOutput, box);
 }
 
 TEST(CommandLine, UsageAndVersionEndInALineFeed)

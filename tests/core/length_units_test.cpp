@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Lengths typed with units or as a clock, and the texts that keep the
-// number reader's reading.
+// Lengths typed with units or as a clock, the texts shaped like them that
+// are refused, and the texts that keep the number reader's reading.
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace {
 
 using horlo::CountdownState;
+using horlo::LengthWithUnits;
 using horlo::StartResult;
 using horlo::StepResult;
 
@@ -32,14 +34,14 @@ class UnitForms : public ::testing::TestWithParam<Typed> {};
 TEST_P(UnitForms, ReadAsTheirUnitAndEndOnTheSecond)
 {
     const Typed& row = GetParam();
-    const auto hours = horlo::ReadLengthWithUnits(row.text);
-    ASSERT_TRUE(hours.has_value());
-    EXPECT_NEAR(*hours * 3600, row.seconds, 1e-9);
-    EXPECT_LE(*hours * 3600, row.seconds);
+    const LengthWithUnits read = horlo::ReadLengthWithUnits(row.text);
+    ASSERT_EQ(read.reading, LengthWithUnits::Reading::Length);
+    EXPECT_NEAR(read.hours * 3600, row.seconds, 1e-9);
+    EXPECT_LE(read.hours * 3600, row.seconds);
 
     CountdownState state;
     ASSERT_EQ(horlo::StartCountdown(state, row.text), StartResult::Accepted);
-    EXPECT_EQ(state.TimeText, *hours);
+    EXPECT_EQ(state.TimeText, read.hours);
     int ticks = 1;
     while (horlo::StepCountdown(state) == StepResult::Remaining && ticks < 200000)
         ++ticks;
@@ -60,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"HoursAndMinutes", "1h30m", 5400}, Typed{"AllThreeWithBlanks", "1 h 2 m 3 s", 3723},
         Typed{"BlanksInsideTheNumber", "1 2 m", 720}, Typed{"TabsAndLineFeeds", "\t25\nmin\n", 1500},
         Typed{"PlusSign", "+5m", 300}, Typed{"PointFirst", ".5m", 30},
+        // a number after a unit is in the next smaller one
+        Typed{"MinutesAfterHours", "1h30", 5400}, Typed{"MinutesAfterHoursAndABlank", "1h 30", 5400},
+        Typed{"SecondsAfterMinutes", "5m30", 330}, Typed{"OneDigitAfterMinutes", "5m3", 303},
+        Typed{"AfterHoursWithBlanks", "2 h 15", 8100}, Typed{"AfterAWord", "1 hour 30", 5400},
+        Typed{"SecondsAfterAllBut", "1h30m15", 5415}, Typed{"FractionAfterHours", "1h 1.5", 3690},
         Typed{"Clock", "1:30", 5400}, Typed{"ClockWithSeconds", "0:25:30", 1530},
         Typed{"ClockZeroMinutes", "2:00", 7200}, Typed{"ClockLastSecond", "49:59:59", 179999},
         Typed{"ClockWithBlanks", " 0 : 00 : 57 ", 57}));
@@ -77,10 +84,11 @@ class OldReading : public ::testing::TestWithParam<Kept> {};
 TEST_P(OldReading, IsTheNumberReadersReading)
 {
     const Kept& row = GetParam();
-    EXPECT_FALSE(horlo::ReadLengthWithUnits(row.text).has_value());
+    EXPECT_EQ(horlo::ReadLengthWithUnits(row.text).reading, LengthWithUnits::Reading::OtherText);
     const double old = horlo::ParseHours(row.text);
-    const double now = horlo::ReadLength(row.text);
-    EXPECT_TRUE(now == old || (std::isnan(now) && std::isnan(old))) << now << " against " << old;
+    const std::optional<double> now = horlo::ReadLength(row.text);
+    ASSERT_TRUE(now.has_value());
+    EXPECT_TRUE(*now == old || (std::isnan(*now) && std::isnan(old))) << *now << " against " << old;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,11 +98,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Kept{"Empty", ""}, Kept{"Letters", "abc"}, Kept{"UnitAlone", "min"},
                       Kept{"Exponent", "1e2m"}, Kept{"Hexadecimal", "&H10m"}, Kept{"TwoPoints", "1.2.3m"},
                       Kept{"UnknownUnit", "3 days"}, Kept{"UnitsOutOfOrder", "30m1h"},
-                      Kept{"UnitTwice", "1m2m"}, Kept{"NumberAfterUnit", "5m3"}, Kept{"SignTwice", "--5m"},
-                      Kept{"ClockOneDigitMinutes", "1:5"}, Kept{"ClockMinutesPast59", "1:75"},
-                      Kept{"ClockNoHours", ":30"}, Kept{"ClockFraction", "1.5:30"},
-                      Kept{"ClockThreeColons", "1:00:00:00"}, Kept{"ClockWithUnit", "1:30h"},
-                      Kept{"NotAscii", "5\xC2\xA0min"}));
+                      Kept{"UnitTwice", "1m2m"}, Kept{"SignTwice", "--5m"}, Kept{"NotAscii", "5\xC2\xA0min"},
+                      Kept{"BareNumber", "25"}, Kept{"NegativeNumber", "-5"}, Kept{"Octal", "&O17"}));
+
+class Refused : public ::testing::TestWithParam<Kept> {};
+
+// Shaped like a clock, or a number after seconds: read by the number
+// reader it would give a length nobody meant ("1:60" an hour, "30s5" 30
+// hours). Such a text is rejected with "Error!", as a length out of range
+// is, and a countdown running at the time goes on untouched.
+TEST_P(Refused, IsRejectedAndLeavesTheCountdownAlone)
+{
+    const Kept& row = GetParam();
+    EXPECT_EQ(horlo::ReadLengthWithUnits(row.text).reading, LengthWithUnits::Reading::Refused);
+    EXPECT_FALSE(horlo::ReadLength(row.text).has_value());
+
+    CountdownState state;
+    ASSERT_EQ(horlo::StartCountdown(state, "0.5"), StartResult::Accepted);
+    ASSERT_EQ(horlo::StepCountdown(state), StepResult::Remaining);
+    const CountdownState before = state;
+    EXPECT_EQ(horlo::StartCountdown(state, row.text), StartResult::Rejected);
+    EXPECT_EQ(state.TimeText, before.TimeText);
+    EXPECT_EQ(state.n, before.n);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Refused,
+    ::testing::Values(Kept{"ClockMinutesAt60", "1:60"}, Kept{"ClockMinutesPast59", "1:75"},
+                      Kept{"ClockSecondsAt60", "0:25:60"}, Kept{"ClockSecondsPast59", "0:25:75"},
+                      Kept{"ClockOneDigitMinutes", "1:5"}, Kept{"ClockOneDigitSeconds", "0:25:5"},
+                      Kept{"ClockThreeDigitMinutes", "1:300"}, Kept{"ClockNoHours", ":30"},
+                      Kept{"ClockNoMinutes", "1:"}, Kept{"ClockTwoColonsTogether", "1::30"},
+                      Kept{"ClockThreeColons", "1:00:00:00"}, Kept{"ClockFraction", "1.5:30"},
+                      Kept{"ClockWithUnit", "1:30h"}, Kept{"ClockWithLetters", "1:30abc"},
+                      Kept{"ClockWithSign", "-1:30"}, Kept{"ClockWithComma", "1,5:30"},
+                      Kept{"NumberAfterSeconds", "30s5"}, Kept{"NumberAfterAllThree", "1h2m3s4"},
+                      Kept{"NumberAfterSecondsWithBlanks", "30 sec 5"}));
 
 // The range test is the same for every form: above 0 and below 50 hours.
 TEST(LengthsWithUnits, KeepTheRange)

@@ -36,7 +36,7 @@ TEST(ParseHours, ReadsTheLeadingNumber)
     Reading{"\r1", 0}, Reading{"nan", 0}, Reading{"inf", 0}, Reading{"0x10", 0},
     // hexadecimal and octal whole numbers
     Reading{"&H1A", 26}, Reading{"&hff", 255}, Reading{"&O17", 15}, Reading{"& o 1 7", 15},
-    Reading{"&O19", 1}, Reading{"&H", 0}, Reading{"&X1", 0}, Reading{"&", 0},
+    Reading{"&O19", 1}, Reading{"&O8", 0}, Reading{"&O18", 1}, Reading{"&HG", 0}, Reading{"&H", 0}, Reading{"&X1", 0}, Reading{"&", 0},
     // beyond a double's range
     Reading{"1e-400", 0}, Reading{"0.0000e999999999999", 0}};
     for (const auto& [text, hours] : table)

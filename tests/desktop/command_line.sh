@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The program's command line as a shell user meets it: --help, -h and
+# The program's command line as a shell user meets it: --help, -h, /? and
 # --version print on standard output with status 0 and need no display;
 # an unknown option or a second length is one line on standard error with
 # status 2; a length starts the countdown as Enter does; a length the box
@@ -16,7 +16,7 @@ answers() {
    run_program "$@") > "$work/out" 2> "$work/err" || status=$?
   echo "$status"
 }
-for option in --help -h; do
+for option in --help -h '/?'; do
   [ "$(answers "$option")" = 0 ] || fail "$option: status not 0"
   grep -q '^Usage: horlo \[LENGTH\]' "$work/out" || fail "$option: no usage: $(cat "$work/out")"
   [ ! -s "$work/err" ] || fail "$option wrote to standard error: $(cat "$work/err")"

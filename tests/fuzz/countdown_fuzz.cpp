@@ -4,6 +4,7 @@
 // sanitizers, which turn any slip into a crash.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "countdown/engine.h"
@@ -13,12 +14,26 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    (void)horlo::ParseHours(text);
-    // The unit step stands in front of the number reader, never beside it.
-    if (const auto hours = horlo::ReadLengthWithUnits(text)) {
-        const double read = horlo::ReadLength(text);
-        if (!(read == *hours || (read != read && *hours != *hours)))
+    // The unit step stands in front of the number reader, never beside it:
+    // its length wins, its refusal is final, and anything else is the
+    // number reader's.
+    const horlo::LengthWithUnits withUnits = horlo::ReadLengthWithUnits(text);
+    const std::optional<double> read = horlo::ReadLength(text);
+    switch (withUnits.reading) {
+    case horlo::LengthWithUnits::Reading::Length:
+        if (!read || !(*read == withUnits.hours || (*read != *read && withUnits.hours != withUnits.hours)))
             __builtin_trap();
+        break;
+    case horlo::LengthWithUnits::Reading::Refused:
+        if (read)
+            __builtin_trap();
+        break;
+    case horlo::LengthWithUnits::Reading::OtherText: {
+        const double old = horlo::ParseHours(text);
+        if (!read || !(*read == old || (*read != *read && old != old)))
+            __builtin_trap();
+        break;
+    }
     }
 
     horlo::CountdownState state;

@@ -40,6 +40,21 @@ line_starting() {  # PREFIX
   read_controls | awk -F'\t' -v prefix="$1" 'index($8, prefix) == 1 { print $8; found = 1; exit } END { exit !found }'
 }
 
+# The message of the box titled TITLE, as the reading helper
+# (tests/wine/read_box.cpp) sees it from outside; taken again when a
+# reading fails, as above.
+read_box() {
+  : "${HORLO_READ_BOX:?HORLO_READ_BOX must name the reading helper}"
+  local reading
+  for _ in 1 2 3; do
+    if reading=$("$HORLO_WINE_RUN" "$HORLO_READ_BOX" "$1" | tr -d '\r') && [ -n "$reading" ]; then
+      printf '%s\n' "$reading"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # The resolution is Wine's own setting, in the prefix's registry; the
 # client area follows it.
 set_resolution() {

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
+# Code signing, with a throwaway self-signed certificate whose key has a
+# password in a file: the build's own signing step signs horlo.exe and the
+# installer, osslsigncode verifies both against that certificate, a byte
+# changed afterwards breaks the signature, a wrong password leaves no
+# unsigned file behind, and the signed program and installer still work
+# under Wine. The tree's own build, given no certificate, signs nothing.
+source "$(dirname "$0")/../desktop/lib.sh"
+: "${HORLO_MSI:?}" "${HORLO_SOURCE_DIR:?}"
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+
+printf 'throwaway password\n' > "$work/password"
+openssl req -x509 -newkey rsa:3072 -sha256 -days 2 -subj '/CN=Horlo throwaway signer' \
+  -addext keyUsage=critical,digitalSignature -addext extendedKeyUsage=codeSigning \
+  -keyout "$work/key.pem" -passout "file:$work/password" -out "$work/cert.pem" 2>"$work/openssl.err" \
+  || fail "openssl could not make a certificate: $(cat "$work/openssl.err")"
+leaf=$(openssl x509 -in "$work/cert.pem" -outform DER | sha256sum | cut -d' ' -f1)
+
+sign() {  # FILE DESCRIPTION [PASSWORD-FILE]
+  cmake -DOSSLSIGNCODE="$(command -v osslsigncode)" -DFILE="$1" -DDESCRIPTION="$2" -DURL=https://horlo.test \
+    -DCERT="$work/cert.pem" -DKEY="$work/key.pem" -DPASSWORD_FILE="${3:-$work/password}" \
+    -P "$HORLO_SOURCE_DIR/cmake/sign_file.cmake" > "$work/sign.out" 2>&1
+}
+# Verified against the throwaway certificate alone, and signed by it.
+verify() {
+  osslsigncode verify -in "$1" -CAfile "$work/cert.pem" -require-leaf-hash "sha256:$leaf" \
+    -ignore-cdp -ignore-crl > "$work/verify.out" 2>&1
+}
+
+for built in "$HORLO_BIN" "$HORLO_MSI"; do
+  ! verify "$built" || fail "$(basename "$built") is signed, with no certificate given to the build"
+done
+
+cp "$HORLO_BIN" "$work/horlo.exe"
+cp "$HORLO_MSI" "$work/horlo.msi"
+sign "$work/horlo.exe" Horlo || fail "signing horlo.exe: $(cat "$work/sign.out")"
+sign "$work/horlo.msi" 'Horlo installer' || fail "signing the installer: $(cat "$work/sign.out")"
+for signed in horlo.exe horlo.msi; do
+  verify "$work/$signed" || fail "$signed: $(cat "$work/verify.out")"
+  grep -q 'Signature verification: ok' "$work/verify.out" || fail "$signed: $(cat "$work/verify.out")"
+  grep -q 'CN=Horlo throwaway signer' "$work/verify.out" || fail "$signed: no signer named: $(cat "$work/verify.out")"
+  note "$signed: $(grep -m1 'Message digest algorithm' "$work/verify.out")"
+done
+
+# A byte of the program changed after signing: the signature no longer holds.
+cp "$work/horlo.exe" "$work/changed.exe"
+printf 'X' | dd of="$work/changed.exe" bs=1 seek=4096 conv=notrunc status=none
+! verify "$work/changed.exe" || fail "a changed horlo.exe still verifies"
+
+# A wrong password fails the step and takes the unsigned file away.
+printf 'wrong\n' > "$work/wrong"
+cp "$HORLO_BIN" "$work/unsigned.exe"
+! sign "$work/unsigned.exe" Horlo "$work/wrong" || fail "signing with a wrong password succeeded"
+[ ! -e "$work/unsigned.exe" ] || fail "a failed signing left the unsigned horlo.exe in place"
+[ ! -e "$work/unsigned.exe.signed" ] || fail "a failed signing left its scratch file"
+
+# The signed program runs, and the signed installer installs and goes.
+version=$("$HORLO_WINE_RUN" "$work/horlo.exe" --version | tr -d '\r') || fail "the signed horlo.exe did not run"
+[[ "$version" =~ ^horlo\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "the signed horlo.exe says '$version'"
+on_exit '"$HORLO_WINE_RUN" msiexec /x "Z:$work/horlo.msi" /qn >/dev/null 2>&1'
+"$HORLO_WINE_RUN" msiexec /i "Z:$work/horlo.msi" /qn || fail "the signed installer failed with status $?"
+installed="$HORLO_WINEPREFIX_DIR/drive_c/Program Files/Horlo/horlo.exe"
+cmp -s "$installed" "$HORLO_BIN" || fail "the signed installer did not install horlo.exe"
+"$HORLO_WINE_RUN" msiexec /x "Z:$work/horlo.msi" /qn || fail "removing the signed installer's program failed with status $?"
+echo "PASS"
