@@ -88,7 +88,9 @@ public:
     virtual NativeHandle ActiveWindow() = 0;
     // invert: turns the window's caption and task bar entry from the
     // active look to the attention-demanding one or back; otherwise back
-    // to the normal look. A handle of 0 flashes nothing.
+    // to the normal look. A handle of 0 flashes nothing. A window system
+    // whose desktops show attention from a state held (X11) holds it from
+    // the first invert until the normal look is asked for.
     virtual void FlashWindow(NativeHandle window, bool invert) = 0;
 
     // A countdown has started and will end with PlayChime: gets the
