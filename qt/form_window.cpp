@@ -294,6 +294,15 @@ void QtFormWindow::SetTicked(ControlId check, bool ticked)
         box->setChecked(ticked);
 }
 
+void QtFormWindow::DisableControl(ControlId control, std::string_view why)
+{
+    if (QWidget* widget = controls_.Widget(control)) {
+        widget->setEnabled(false);
+        widget->setAccessibleDescription(Text(why));
+        widget->setToolTip(Text(why));
+    }
+}
+
 void QtFormWindow::SetForeColour(ControlId control, Colour colour)
 {
     if (control == ControlId::Line1)

@@ -109,6 +109,8 @@ public:
 
     bool CanKeepAbove() const override { return true; }
 
+    bool WindowsCanStayOnTop() const override { return !screen_ || RootSupports(Name::Above); }
+
     void SetKeptAbove(WId window, bool above) override { ChangeState(window, above, Atom(Name::Above)); }
 
     void SetOpacity(WId window, std::uint8_t alpha) override
@@ -266,6 +268,10 @@ class NoNativeWindow final : public NativeWindow {
 public:
     void SetDemandsAttention(WId, bool) override {}
     bool CanKeepAbove() const override { return false; }
+    bool WindowsCanStayOnTop() const override
+    {
+        return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
     void SetKeptAbove(WId, bool) override {}
     void SetOpacity(WId, std::uint8_t) override {}
     void Activate(WId) override {}

@@ -46,6 +46,15 @@ void QtFormWindow::SetTopmost(bool topmost)
     native_->Flush();
 }
 
+std::string QtFormWindow::WhyNotOnTop() const
+{
+    if (native_->WindowsCanStayOnTop())
+        return {};
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return "Wayland lets no window keep itself on top";
+    return "This window manager cannot keep a window on top";
+}
+
 NativeHandle QtFormWindow::ActiveWindow()
 {
     const QWidget* active = QApplication::activeWindow();
