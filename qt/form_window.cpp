@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -138,8 +139,6 @@ void QtFormWindow::OnFirstMapped()
 {
     if (native_->CanKeepAbove() && keptAbove_)
         native_->SetKeptAbove(winId(), true);
-    // Written once more: mutter as a Wayland compositor reads it only now.
-    native_->SetOpacity(winId(), opacity_);
     CentreFrame(kFrameWaits);
     native_->WatchCovering(winId(), [this](bool covered) {
         covered_ = covered;
@@ -162,10 +161,15 @@ void QtFormWindow::CentreFrame(int waitsLeft)
 {
     const QScreen* where = screen();
     QWindow* window = windowHandle();
+    // Written once more, after the move: mutter as a Wayland compositor
+    // reads it only once the window is mapped, and a window placed before
+    // its frame was known was kept transparent until now.
+    auto showOpacity = qScopeGuard([this] { native_->SetOpacity(winId(), opacity_); });
     if (!where || !window)
         return;
     QMargins extents = native_->FrameExtents(winId());
     if (extents.isNull() && waitsLeft > 0 && native_->StatesFrameExtents()) {
+        showOpacity.dismiss();
         QTimer::singleShot(kFrameWaitMs, this, [this, waitsLeft] { CentreFrame(waitsLeft - 1); });
         return;
     }
