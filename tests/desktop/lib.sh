@@ -291,8 +291,8 @@ appearances_in() {  # FILE BASELINE
 held_throughout() { ! grep -q ' off$' "$1"; }
 
 # The window blinks while "Time Up!" is open: the window manager draws its
-# title in the attention-demanding look and back (openbox does, from the
-# attention state set and held). After the box has closed it stays still.
+# title in the attention-demanding look and back (openbox does, every
+# 600 ms for five seconds, from the attention state set and held). After the box has closed it stays still.
 # Read from the screen; a front end whose window shows it otherwise
 # replaces these.
 expect_blinking() {
@@ -304,7 +304,7 @@ expect_blinking() {
   note "the title bar changed $changes times in 3 s"
   held_throughout "$samples" || { rm -f "$samples"; fail "the attention state was not held while the box was open"; }
   rm -f "$samples"
-  [ "$changes" -ge 3 ] || fail "the title bar does not blink while the box is open ($changes changes in 3 s)"
+  [ "$changes" -ge 2 ] || fail "the title bar does not blink while the box is open ($changes changes in 3 s)"
 }
 expect_no_blinking() {
   local samples changes

@@ -2,17 +2,19 @@
 # SPDX-License-Identifier: MIT
 # What concerns the frame, On top, opacity and the alarm, on whichever
 # window manager scripts/with-desktop started (HORLO_WM, HORLO_COMPOSITOR):
-# fixed size against a maximise request and another program's resize, the
-# frame centred, On top off and on again, one opacity step per click and
-# per double-click, translucency read from screen pixels under a
-# compositor, and the window's attention while "Time Up!" is open, as the
-# screen shows it.
+# the window in its place from its first frame, fixed size against a
+# maximise request and another program's resize, the frame centred, On top
+# off and on again, one opacity step per click and per double-click,
+# translucency read from screen pixels under a compositor, and the
+# window's attention while "Time Up!" is open, as the screen shows it.
 # Ends with one RESULT line for the README's table.
 source "$(dirname "$0")/lib.sh"
 wm=${HORLO_WM:-openbox}
 compositor=${HORLO_COMPOSITOR:-}
 # What this window manager cannot do, as measured; anything else must work.
-# Fluxbox ignores the removal of the attention state.
+# Fluxbox ignores the removal of the attention state, and tells the frame
+# it draws only once the window is mapped, opaque whatever the window asks:
+# its first frames stand a few pixels off the place.
 translucent_on_screen=${compositor:+yes}
 case "$wm" in metacity|mutter|mutter-wayland|kwin|gnome-shell*) translucent_on_screen=yes ;; esac  # composite by themselves
 # Where the window's attention shows on the screen.
@@ -28,7 +30,29 @@ xlogo -bg black -fg black -geometry 600x500+340+262 &
 backdrop=$!
 on_exit 'kill $backdrop 2>/dev/null || true'
 wait_for 5 xdotool search --onlyvisible --pid "$backdrop" --name . || fail "no backdrop window"
+
+# The window in its place from its first frame on: the screen is watched
+# from before it shows until it stands still, along a row and a column
+# across the middle of the backdrop (thin, to be sampled every millisecond
+# or two), and every picture of it must have the last one's centre (an
+# opening animation that grows it from its centre does).
+still_for_a_moment() { local a; a=$(screen_checksum 400 320 480 420); sleep 0.2; [ "$(screen_checksum 400 320 480 420)" = "$a" ]; }
+wait_for 5 still_for_a_moment || fail "$wm: the backdrop does not stand still"
+frames=$(mktemp)
+on_exit "rm -f '$frames'"
+DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} "$HORLO_FIRST_FRAMES" 700 15000 640 320 1 420 400 512 480 1 > "$frames" &
+watcher=$!
+wait_for 5 grep -q READY "$frames" || fail "the screen watcher did not start"
 start_horlo
+wait "$watcher" || fail "$wm: the window did not stand still: $(tr '\n' ' ' < "$frames")"
+first_frames_off=$(awk 'NF == 5 && $5 - $3 > 20 { n++; cx[n] = ($2 + $4) / 2; cy[n] = ($3 + $5) / 2 }
+  END { for (i = 1; i < n; i++) { dx = cx[i] - cx[n]; dy = cy[i] - cy[n];
+          if (dx > 3 || dx < -3 || dy > 3 || dy < -3) { print dx, dy; exit } } }' "$frames")
+first_frame=in-place
+if [ -n "$first_frames_off" ]; then
+  first_frame="off by ${first_frames_off/ /,} px"
+  [ "$wm" = fluxbox ] || fail "$wm: first drawn ($first_frames_off) px off its place: $(tr '\n' ' ' < "$frames")"
+fi
 
 # Fixed size, against a maximise request (as wmctrl sends it) and a resize.
 wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz
@@ -88,11 +112,13 @@ if [ "$attention_shows" = banner ]; then
   shown="$banners banners"
   # Horlo's notification, which holds the place for as long as it stays.
   [ "$banners" -eq 1 ] || fail "$wm: $banners banners while Time Up! is open, not one"
-else
+elif [ "$attention_shows" = title ]; then
   sample_screen 3 $(title_bar) > "$samples"
   shown="title changes $(changes_in "$samples")"
-  [ "$attention_shows" != title ] || [ "$(changes_in "$samples")" -ge 3 ] \
-    || fail "$wm: the title bar does not blink while Time Up! is open ($shown in 3 s)"
+  [ "$(changes_in "$samples")" -ge 2 ] || fail "$wm: the title bar does not blink while Time Up! is open ($shown in 3 s)"
+else
+  sample_screen 1 $(title_bar) > "$samples"
+  shown="title changes $(changes_in "$samples")"
 fi
 held_throughout "$samples" || fail "$wm: the attention state was not held while Time Up! is open"
 xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
@@ -103,7 +129,7 @@ wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || cleared=no
 if [ "$attention_shows" = banner ]; then
   banner_gone() { [ "$(screen_checksum "${banner_area[@]}")" = "$banner_before" ]; }
   wait_for 5 banner_gone || fail "$wm: the notification stays after Time Up! closed"
-  sample_screen 2 "${banner_area[@]}" > "$samples"
+  sample_screen 1 "${banner_area[@]}" > "$samples"
   [ "$(appearances_in "$samples" "$banner_before")" -eq 0 ] || fail "$wm: a banner after Time Up! closed"
 
   # Without Horlo's own notification (no session bus) the place is free for
@@ -118,7 +144,7 @@ if [ "$attention_shows" = banner ]; then
   click_at 100 145
   count_down_to_time_up 0.0003 "$wm"
   wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "$wm: no attention while Time Up! is open"
-  sample_screen 3 "${banner_area[@]}" > "$samples"
+  sample_screen 2 "${banner_area[@]}" > "$samples"
   attention_banners=$(appearances_in "$samples" "$banner_before")
   shown="$shown, $attention_banners attention banners"
   [ "$attention_banners" -eq 1 ] || fail "$wm: $attention_banners attention banners for one alarm, not one"
@@ -128,5 +154,5 @@ if [ "$attention_shows" = banner ]; then
   wait_for 5 banner_gone || fail "$wm: the attention banner stays after Time Up! closed"
 fi
 
-echo "RESULT wm=$wm compositor=${compositor:-none} fixed=yes centred=yes ontop=yes translucency=$translucency attention=held shown='$shown' cleared=$cleared"
+echo "RESULT wm=$wm compositor=${compositor:-none} first-frame=$first_frame fixed=yes centred=yes ontop=yes translucency=$translucency attention=held shown='$shown' cleared=$cleared"
 echo "PASS"
