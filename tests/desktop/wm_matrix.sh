@@ -34,8 +34,8 @@ wait_for 5 xdotool search --onlyvisible --pid "$backdrop" --name . || fail "no b
 # The window in its place from its first frame on: the screen is watched
 # from before it shows until it stands still, along a row and a column
 # across the middle of the backdrop (thin, to be sampled every millisecond
-# or two), and every picture of it must have the last one's centre (an
-# opening animation that grows it from its centre does).
+# or two), and nothing of it may be drawn outside the place where it ends
+# (a window drawn in part, or grown by an opening animation, is inside).
 still_for_a_moment() { local a; a=$(screen_checksum 400 320 480 420); sleep 0.2; [ "$(screen_checksum 400 320 480 420)" = "$a" ]; }
 wait_for 5 still_for_a_moment || fail "$wm: the backdrop does not stand still"
 frames=$(mktemp)
@@ -45,9 +45,11 @@ watcher=$!
 wait_for 5 grep -q READY "$frames" || fail "the screen watcher did not start"
 start_horlo
 wait "$watcher" || fail "$wm: the window did not stand still: $(tr '\n' ' ' < "$frames")"
-first_frames_off=$(awk 'NF == 5 && $5 - $3 > 20 { n++; cx[n] = ($2 + $4) / 2; cy[n] = ($3 + $5) / 2 }
-  END { for (i = 1; i < n; i++) { dx = cx[i] - cx[n]; dy = cy[i] - cy[n];
-          if (dx > 3 || dx < -3 || dy > 3 || dy < -3) { print dx, dy; exit } } }' "$frames")
+first_frames_off=$(awk 'NF == 5 { n++; l[n] = $2; t[n] = $3; r[n] = $4; b[n] = $5 }
+  END { for (i = 1; i < n; i++) {
+          dx = l[i] < l[n] - 2 ? l[i] - l[n] : r[i] > r[n] + 2 ? r[i] - r[n] : 0
+          dy = t[i] < t[n] - 2 ? t[i] - t[n] : b[i] > b[n] + 2 ? b[i] - b[n] : 0
+          if (dx != 0 || dy != 0) { print dx, dy; exit } } }' "$frames")
 first_frame=in-place
 if [ -n "$first_frames_off" ]; then
   first_frame="off by ${first_frames_off/ /,} px"
