@@ -29,8 +29,9 @@ constexpr UINT_PTR kTickersTimer = 1;
 // The longest a chime waits for the box that follows it (PlayChime).
 constexpr UINT_PTR kChimeTimer = 2;
 constexpr UINT kChimeHoldMs = 50;
-// The window's icon is drawn at its natural size.
-constexpr int kIconSize = 32;
+// The window's icon is drawn at its natural size at 96 dots per inch, and
+// grows with the window above: the icon carries an image for 144 and 192.
+constexpr int kIconSizeAt96Dpi = 32;
 // SetWindowPos's flags for a change of stacking alone.
 constexpr UINT kStackingOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED;  // 0x23
 
@@ -48,10 +49,6 @@ Win32FormWindow::Win32FormWindow(HINSTANCE instance) : instance_(instance)
                                              GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON,
                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    // The image box's picture at its natural size, whatever the resolution
-    // makes of the window's own icons.
-    pictureIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON,
-                                                 kIconSize, kIconSize, 0));
     for (const ControlRow& row : kControls) {
         Colours& colours = ColoursOf(row.id);
         if (row.fore != kKindDefault) {
@@ -105,6 +102,7 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
     controls_.Create(window_);
     const UINT dpi = DpiOf(window_);
     controls_.Place(dpi);
+    LoadPictureIcon(dpi);
     PlaceFrame(dpi, nullptr);
     wake_ = std::make_unique<WakeTimer>(window_, kTickersTimer);
 
@@ -149,6 +147,18 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+}
+
+void Win32FormWindow::LoadPictureIcon(UINT dpi)
+{
+    const int size = MulDiv(kIconSizeAt96Dpi, static_cast<int>(dpi), 96);
+    if (pictureIcon_ && size == pictureIconSize_)
+        return;
+    if (pictureIcon_)
+        DestroyIcon(pictureIcon_);
+    pictureIcon_ = static_cast<HICON>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(HORLO_ICON_RESOURCE), IMAGE_ICON, size, size, 0));
+    pictureIconSize_ = size;
 }
 
 void Win32FormWindow::PlaceFrame(UINT dpi, const RECT* suggested)
@@ -272,6 +282,7 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DPICHANGED:
         controls_.Place(HIWORD(wParam));
+        LoadPictureIcon(HIWORD(wParam));
         PlaceFrame(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         InvalidateRect(window_, nullptr, TRUE);
         return 0;
@@ -375,7 +386,7 @@ void Win32FormWindow::Paint()
     DeleteObject(lineBrush);
     if (showsIcon_ && pictureIcon_) {
         const POINT corner = controls_.ImageBoxCorner();
-        DrawIconEx(dc, corner.x, corner.y, pictureIcon_, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+        DrawIconEx(dc, corner.x, corner.y, pictureIcon_, pictureIconSize_, pictureIconSize_, 0, nullptr, DI_NORMAL);
     }
     EndPaint(window_, &paint);
 }
@@ -385,8 +396,8 @@ bool Win32FormWindow::InImageBox(POINT client) const
     if (!showsIcon_)
         return false;
     const POINT corner = controls_.ImageBoxCorner();
-    return client.x >= corner.x && client.x < corner.x + kIconSize && client.y >= corner.y
-        && client.y < corner.y + kIconSize;
+    return client.x >= corner.x && client.x < corner.x + pictureIconSize_ && client.y >= corner.y
+        && client.y < corner.y + pictureIconSize_;
 }
 
 // FormView

@@ -76,6 +76,9 @@ private:
     void Paint();
     HBRUSH ControlBackground(HDC dc, HWND child);
     void PlaceFrame(UINT dpi, const RECT* suggested);
+    // The image box's picture at the size for DPI, from the icon's image
+    // of that size.
+    void LoadPictureIcon(UINT dpi);
     bool InImageBox(POINT client) const;
 
     struct Colours {
@@ -97,6 +100,7 @@ private:
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HICON pictureIcon_ = nullptr;
+    int pictureIconSize_ = 0;
     bool showsIcon_ = false;
     HWND lastFocus_ = nullptr;
     std::optional<std::string> startLength_;
