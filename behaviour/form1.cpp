@@ -144,8 +144,12 @@ void Form1::LoadStep()
     view_.SetBackColour(ControlId::Check2, Rgb(255, 255, 255));
     view_.SetForeColour(ControlId::Line1, Rgb(150, 150, 150));
     // Setting the value raises the check box's click event, as a user's
-    // click would: the window is on top from the moment it is shown.
-    view_.SetTicked(ControlId::Check1, true);
+    // click would: the window is on top from the moment it is shown. Where
+    // the window system cannot keep it there, the box does not claim it.
+    const std::string notOnTop = view_.WhyNotOnTop();
+    view_.SetTicked(ControlId::Check1, notOnTop.empty());
+    if (!notOnTop.empty())
+        view_.DisableControl(ControlId::Check1, notOnTop);
     OnClick(ControlId::Check1);
 }
 

@@ -94,12 +94,20 @@ public:
     virtual void SetOpacity(std::uint8_t alpha) = 0;
     // Above all ordinary windows, or back among them; place and size kept.
     virtual void SetTopmost(bool topmost) = 0;
+    // Why no window can be kept on top here, in a few words for the user;
+    // empty where one can. A window system that always can need not say.
+    virtual std::string WhyNotOnTop() const { return {}; }
+    // A control greyed out for good, WHY being what a screen reader or a
+    // tooltip tells of it. Called only where WhyNotOnTop has a reason.
+    virtual void DisableControl(ControlId /*control*/, std::string_view /*why*/) {}
 
     // The program's window that is active now, or 0.
     virtual NativeHandle ActiveWindow() = 0;
     // invert: turns the window's caption and task bar entry from the
     // active look to the attention-demanding one or back; otherwise back
-    // to the normal look. A handle of 0 flashes nothing.
+    // to the normal look. A handle of 0 flashes nothing. A window system
+    // whose desktops show attention from a state held (X11) holds it from
+    // the first invert until the normal look is asked for.
     virtual void FlashWindow(NativeHandle window, bool invert) = 0;
 
     // A countdown has started and will end with PlayChime: gets the

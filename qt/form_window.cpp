@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -136,8 +137,6 @@ void QtFormWindow::OnFirstMapped()
 {
     if (native_->CanKeepAbove() && keptAbove_)
         native_->SetKeptAbove(winId(), true);
-    // Written once more: mutter as a Wayland compositor reads it only now.
-    native_->SetOpacity(winId(), opacity_);
     CentreFrame(kFrameWaits);
     native_->WatchCovering(winId(), [this](bool covered) {
         covered_ = covered;
@@ -160,10 +159,15 @@ void QtFormWindow::CentreFrame(int waitsLeft)
 {
     const QScreen* where = screen();
     QWindow* window = windowHandle();
+    // Written once more, after the move: mutter as a Wayland compositor
+    // reads it only once the window is mapped, and a window placed before
+    // its frame was known was kept transparent until now.
+    auto showOpacity = qScopeGuard([this] { native_->SetOpacity(winId(), opacity_); });
     if (!where || !window)
         return;
     QMargins extents = native_->FrameExtents(winId());
     if (extents.isNull() && waitsLeft > 0 && native_->StatesFrameExtents()) {
+        showOpacity.dismiss();
         QTimer::singleShot(kFrameWaitMs, this, [this, waitsLeft] { CentreFrame(waitsLeft - 1); });
         return;
     }
@@ -307,6 +311,15 @@ void QtFormWindow::SetTicked(ControlId check, bool ticked)
 {
     if (QCheckBox* box = controls_.Check(check))
         box->setChecked(ticked);
+}
+
+void QtFormWindow::DisableControl(ControlId control, std::string_view why)
+{
+    if (QWidget* widget = controls_.Widget(control)) {
+        widget->setEnabled(false);
+        widget->setAccessibleDescription(Text(why));
+        widget->setToolTip(Text(why));
+    }
 }
 
 void QtFormWindow::SetForeColour(ControlId control, Colour colour)

@@ -83,6 +83,7 @@ private:
     void SetFocus(ControlId control) override;
     bool IsTicked(ControlId check) const override;
     void SetTicked(ControlId check, bool ticked) override;
+    void DisableControl(ControlId control, std::string_view why) override;
     void SetForeColour(ControlId control, Colour colour) override;
     void SetBackColour(ControlId control, Colour colour) override;
     void SetWindowBackColour(Colour colour) override;
@@ -101,6 +102,7 @@ private:
     // FormView: effects on the whole window (window_effects.cpp).
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
+    std::string WhyNotOnTop() const override;
     NativeHandle ActiveWindow() override;
     void FlashWindow(NativeHandle window, bool invert) override;
 

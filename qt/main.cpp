@@ -3,7 +3,6 @@
 // build: the window on Qt, loaded, centred, shown and activated.
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "behaviour/command_line.h"
 #include "qt/end_on_signals.h"
+#include "qt/first_placement.h"
 #include "qt/form_window.h"
 #include "qt/platform_choice.h"
 #include "qt/session_bus.h"
@@ -42,8 +42,7 @@ int main(int argc, char** argv)
     horlo::QtFormWindow form;
     form.Load();
     QApplication::setWindowIcon(form.windowIcon());  // for the boxes and task bars too
-    if (const QScreen* screen = form.screen())
-        form.move(screen->availableGeometry().center() - form.rect().center());
+    horlo::PlaceCentredBeforeShowing(form);
     form.show();
     form.activateWindow();
     if (const QString missing = form.MissingEffects(); !missing.isEmpty())

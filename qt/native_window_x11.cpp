@@ -97,6 +97,8 @@ public:
 
     bool CanKeepAbove() const override { return true; }
 
+    bool WindowsCanStayOnTop() const override { return !screen_ || RootSupports(Ewmh()._NET_WM_STATE_ABOVE); }
+
     void SetKeptAbove(WId window, bool above) override { ChangeState(window, above, Ewmh()._NET_WM_STATE_ABOVE); }
 
     void SetOpacity(WId window, std::uint8_t alpha) override
@@ -218,6 +220,10 @@ class NoNativeWindow final : public NativeWindow {
 public:
     void SetDemandsAttention(WId, bool) override {}
     bool CanKeepAbove() const override { return false; }
+    bool WindowsCanStayOnTop() const override
+    {
+        return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
     void SetKeptAbove(WId, bool) override {}
     void SetOpacity(WId, std::uint8_t) override {}
     void Activate(WId) override {}

@@ -46,6 +46,15 @@ void QtFormWindow::SetTopmost(bool topmost)
     native_->Flush();
 }
 
+std::string QtFormWindow::WhyNotOnTop() const
+{
+    if (native_->WindowsCanStayOnTop())
+        return {};
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return "Wayland lets no window keep itself on top";
+    return "This window manager cannot keep a window on top";
+}
+
 NativeHandle QtFormWindow::ActiveWindow()
 {
     const QWidget* active = QApplication::activeWindow();
@@ -54,9 +63,13 @@ NativeHandle QtFormWindow::ActiveWindow()
 
 void QtFormWindow::FlashWindow(NativeHandle window, bool invert)
 {
-    if (!window)
+    // X11 window managers draw attention their own way (openbox blinks the
+    // title, GNOME Shell shows one banner) from a state that is set and
+    // held: toggled with every flash, it blinks nowhere and GNOME shows a
+    // banner each time. So every flash holds it, and the normal look ends it.
+    if (!window || invert == flashShown_)
         return;
-    flashShown_ = invert && !flashShown_;
+    flashShown_ = invert;
     native_->SetDemandsAttention(static_cast<WId>(window), flashShown_);
 }
 

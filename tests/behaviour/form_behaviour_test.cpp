@@ -43,6 +43,24 @@ TEST(LoadStep, PreparesTheWindowInItsOrder)
     EXPECT_EQ(view.wakeAt, view.bootMs + 1003);  // just past the next wall-clock second
 }
 
+// Where no window can stay on top, "On top" is not ticked, and is greyed
+// out with the reason.
+TEST(LoadStep, LeavesOnTopUntickedWhereNoWindowCanStayOnTop)
+{
+    RecordingView view;
+    view.whyNotOnTop = "Wayland lets no window keep itself on top";
+    Form1 form(view, view);
+    form.OnLoad();
+    Calls calls = view.Take();
+    calls.erase(calls.begin(), calls.end() - 3);
+    const Calls expected = {
+        "tick Check1 off",
+        "disable Check1 'Wayland lets no window keep itself on top'",
+        "not topmost",
+    };
+    EXPECT_EQ(calls, expected);
+}
+
 TEST(Activation, OnlyTheFirstCapturesTheFlashTarget)
 {
     RecordingView view;

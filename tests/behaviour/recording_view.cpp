@@ -100,6 +100,11 @@ void RecordingView::SetOpacity(std::uint8_t alpha) { calls.push_back("opacity " 
 
 void RecordingView::SetTopmost(bool topmost) { calls.push_back(topmost ? "topmost" : "not topmost"); }
 
+void RecordingView::DisableControl(ControlId control, std::string_view why)
+{
+    calls.push_back("disable " + NameOf(control) + " '" + std::string(why) + "'");
+}
+
 NativeHandle RecordingView::ActiveWindow()
 {
     calls.push_back("active window");

@@ -37,6 +37,7 @@ public:
     std::string entry = "0.001";
     std::map<ControlId, bool> ticked;
     NativeHandle activeWindow = 0x2a;
+    std::string whyNotOnTop;  // empty: the window system keeps a window on top
     TimeOfDay now{12, 34, 56};
     int quits = 0;
 
@@ -64,6 +65,8 @@ public:
     void DropPreparedMessageBox() override;
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
+    std::string WhyNotOnTop() const override { return whyNotOnTop; }
+    void DisableControl(ControlId control, std::string_view why) override;
     NativeHandle ActiveWindow() override;
     void FlashWindow(NativeHandle window, bool invert) override;
     void PrepareChime() override;

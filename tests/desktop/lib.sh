@@ -291,18 +291,68 @@ client_pixel() {
 # White at ALPHA/255 over black shows as ALPHA, give or take 15 levels.
 pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - $3)) -le 15 ] && [ $(($3 - v)) -le 15 ]; }
 
-# The window blinks while "Time Up!" is open: the window manager's attention
-# state comes and goes. After the box has closed it stays off. A front end
-# whose window shows it otherwise replaces these.
+# A rectangle of the screen, LEFT TOP WIDTH HEIGHT, as a checksum of its
+# pixels: what changes on the screen there changes it.
+screen_checksum() {
+  local screen=()
+  [ -z "${HORLO_SCREEN_DISPLAY:-}" ] || screen=(-display "$HORLO_SCREEN_DISPLAY")
+  import "${screen[@]}" -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-16
+}
+# The frame's title bar: the frame above the client area, as a rectangle.
+title_bar() {
+  local fx fy fw y
+  read -r fx fy fw _ < <(frame_geometry)
+  read -r _ y _ _ < <(geometry)
+  echo "$fx" "$fy" "$fw" $((y - fy))
+}
+# Samples a rectangle of the screen about every 150 ms for SECONDS and
+# prints, each on a line, the checksum of every sample and whether the
+# window's attention state was set then ("held" or "off").
+sample_screen() {  # SECONDS LEFT TOP WIDTH HEIGHT
+  local deadline=$(( $(now_ms) + $1 * 1000 )) held
+  while [ "$(now_ms)" -lt "$deadline" ]; do
+    held=off
+    state_has _NET_WM_STATE_DEMANDS_ATTENTION && held=held
+    echo "$(screen_checksum "$2" "$3" "$4" "$5") $held"
+    sleep 0.15
+  done
+}
+# From sample_screen's lines: how often the pixels changed, and how often
+# they came to differ from BASELINE after looking like it (a banner that
+# shows).
+changes_in() { awk '{ if (NR > 1 && $1 != last) n++; last = $1 } END { print n + 0 }' "$1"; }
+appearances_in() {  # FILE BASELINE
+  awk -v base="$2" '{ shown = ($1 != base); if (shown && !was) n++; was = shown } END { print n + 0 }' "$1"
+}
+# Whether the attention state was set at every sample.
+held_throughout() { ! grep -q ' off$' "$1"; }
+
+# The window blinks while "Time Up!" is open: the window manager draws its
+# title in the attention-demanding look and back (openbox does, every
+# 600 ms for five seconds, from the attention state set and held). After the box has closed it stays still.
+# Read from the screen; a front end whose window shows it otherwise
+# replaces these.
 expect_blinking() {
+  local samples changes
   wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "never demanded attention"
-  wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "attention never switched off while blinking"
-  wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "blinking stopped while the box was open"
+  samples=$(mktemp)
+  sample_screen 3 $(title_bar) > "$samples"
+  changes=$(changes_in "$samples")
+  note "the title bar changed $changes times in 3 s"
+  held_throughout "$samples" || { rm -f "$samples"; fail "the attention state was not held while the box was open"; }
+  rm -f "$samples"
+  [ "$changes" -ge 2 ] || fail "the title bar does not blink while the box is open ($changes changes in 3 s)"
 }
 expect_no_blinking() {
+  local samples changes
   wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "still demands attention after the box closed"
-  sleep 1.2
-  state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "flashing went on after the box closed"
+  # Its title then turns to the active look, once.
+  wait_for 3 is_active "$WID" || fail "the window is not active after the box closed"
+  samples=$(mktemp)
+  sample_screen 2 $(title_bar) > "$samples"
+  changes=$(changes_in "$samples")
+  rm -f "$samples"
+  [ "$changes" -eq 0 ] || fail "the title bar still blinks after the box closed ($changes changes in 2 s)"
 }
 
 # The screen's resolution for the next start, in dots per inch, as desktops

@@ -2,19 +2,27 @@
 # SPDX-License-Identifier: MIT
 # What concerns the frame, On top, opacity and the alarm, on whichever
 # window manager scripts/with-desktop started (HORLO_WM, HORLO_COMPOSITOR):
-# fixed size against a maximise request and another program's resize, the
-# frame centred, On top off and on again, one opacity step per click and
-# per double-click, translucency read from screen pixels under a
-# compositor, and the caption's attention while "Time Up!" is open.
+# the window in its place from its first frame, fixed size against a
+# maximise request and another program's resize, the frame centred, On top
+# off and on again, one opacity step per click and per double-click,
+# translucency read from screen pixels under a compositor, and the
+# window's attention while "Time Up!" is open, as the screen shows it.
 # Ends with one RESULT line for the README's table.
 source "$(dirname "$0")/lib.sh"
 wm=${HORLO_WM:-openbox}
 compositor=${HORLO_COMPOSITOR:-}
 # What this window manager cannot do, as measured; anything else must work.
-attention_toggles=yes
-[ "$wm" = fluxbox ] && attention_toggles=no     # sets it once, ignores removals
+# Fluxbox ignores the removal of the attention state, and tells the frame
+# it draws only once the window is mapped, opaque whatever the window asks:
+# its first frames stand a few pixels off the place.
 translucent_on_screen=${compositor:+yes}
-case "$wm" in metacity|mutter|mutter-wayland|kwin) translucent_on_screen=yes ;; esac  # composite by themselves
+case "$wm" in metacity|mutter|mutter-wayland|kwin|gnome-shell*) translucent_on_screen=yes ;; esac  # composite by themselves
+# Where the window's attention shows on the screen.
+case "$wm" in
+  openbox) attention_shows=title ;;
+  gnome-shell*) attention_shows=banner ;;
+  *) attention_shows=task-bar ;;
+esac
 [ "$wm" = fluxbox ] && translucent_on_screen=    # writes its own opacity on its frame
 
 # A black window behind Horlo, for the pixels to blend with.
@@ -22,7 +30,31 @@ xlogo -bg black -fg black -geometry 600x500+340+262 &
 backdrop=$!
 on_exit 'kill $backdrop 2>/dev/null || true'
 wait_for 5 xdotool search --onlyvisible --pid "$backdrop" --name . || fail "no backdrop window"
+
+# The window in its place from its first frame on: the screen is watched
+# from before it shows until it stands still, along a row and a column
+# across the middle of the backdrop (thin, to be sampled every millisecond
+# or two), and nothing of it may be drawn outside the place where it ends
+# (a window drawn in part, or grown by an opening animation, is inside).
+still_for_a_moment() { local a; a=$(screen_checksum 400 320 480 420); sleep 0.2; [ "$(screen_checksum 400 320 480 420)" = "$a" ]; }
+wait_for 5 still_for_a_moment || fail "$wm: the backdrop does not stand still"
+frames=$(mktemp)
+on_exit "rm -f '$frames'"
+DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} "$HORLO_FIRST_FRAMES" 700 15000 640 320 1 420 400 512 480 1 > "$frames" &
+watcher=$!
+wait_for 5 grep -q READY "$frames" || fail "the screen watcher did not start"
 start_horlo
+wait "$watcher" || fail "$wm: the window did not stand still: $(tr '\n' ' ' < "$frames")"
+first_frames_off=$(awk 'NF == 5 { n++; l[n] = $2; t[n] = $3; r[n] = $4; b[n] = $5 }
+  END { for (i = 1; i < n; i++) {
+          dx = l[i] < l[n] - 2 ? l[i] - l[n] : r[i] > r[n] + 2 ? r[i] - r[n] : 0
+          dy = t[i] < t[n] - 2 ? t[i] - t[n] : b[i] > b[n] + 2 ? b[i] - b[n] : 0
+          if (dx != 0 || dy != 0) { print dx, dy; exit } } }' "$frames")
+first_frame=in-place
+if [ -n "$first_frames_off" ]; then
+  first_frame="off by ${first_frames_off/ /,} px"
+  [ "$wm" = fluxbox ] || fail "$wm: first drawn ($first_frames_off) px off its place: $(tr '\n' ' ' < "$frames")"
+fi
 
 # Fixed size, against a maximise request (as wmctrl sends it) and a resize.
 wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz
@@ -64,22 +96,65 @@ wait_opacity 50
 sleep 0.5
 opacity_is 50 || fail "$wm: a double-click stepped twice, to $(opacity)"
 
-# The alarm: the caption's attention toggles while "Time Up!" is open and
-# is cleared when it closes.
+# The alarm: the window's attention state is set while "Time Up!" is open,
+# held there and cleared when it closes. What the desktop makes of it is
+# read from the screen: openbox blinks the title bar, GNOME Shell shows a
+# banner; the others mark it in a task bar, which these desktops lack.
+samples=$(mktemp)
+on_exit "rm -f '$samples'"
+banner_area=(440 50 400 40)   # the middle of GNOME Shell's banners, at the top
+banner_before=$(screen_checksum "${banner_area[@]}")
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
 click_at 100 145   # the entry box
 count_down_to_time_up 0.0003 "$wm"
 wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "$wm: no attention while Time Up! is open"
-attention=once
-if wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION && wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION; then
-  attention=toggles
+if [ "$attention_shows" = banner ]; then
+  sample_screen 3 "${banner_area[@]}" > "$samples"
+  banners=$(appearances_in "$samples" "$banner_before")
+  shown="$banners banners"
+  # Horlo's notification, which holds the place for as long as it stays.
+  [ "$banners" -eq 1 ] || fail "$wm: $banners banners while Time Up! is open, not one"
+elif [ "$attention_shows" = title ]; then
+  sample_screen 3 $(title_bar) > "$samples"
+  shown="title changes $(changes_in "$samples")"
+  [ "$(changes_in "$samples")" -ge 2 ] || fail "$wm: the title bar does not blink while Time Up! is open ($shown in 3 s)"
+else
+  sample_screen 1 $(title_bar) > "$samples"
+  shown="title changes $(changes_in "$samples")"
 fi
-[ "$attention_toggles" = no ] || [ "$attention" = toggles ] || fail "$wm: attention set but not toggled"
+held_throughout "$samples" || fail "$wm: the attention state was not held while Time Up! is open"
 xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
 wait_for 5 no_time_up_box || fail "$wm: Time Up! did not close"
 cleared=yes
 wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || cleared=no
-[ "$attention_toggles" = no ] || [ "$cleared" = yes ] || fail "$wm: attention left on after Time Up! closed"
+[ "$wm" = fluxbox ] || [ "$cleared" = yes ] || fail "$wm: attention left on after Time Up! closed"
+if [ "$attention_shows" = banner ]; then
+  banner_gone() { [ "$(screen_checksum "${banner_area[@]}")" = "$banner_before" ]; }
+  wait_for 5 banner_gone || fail "$wm: the notification stays after Time Up! closed"
+  sample_screen 1 "${banner_area[@]}" > "$samples"
+  [ "$(appearances_in "$samples" "$banner_before")" -eq 0 ] || fail "$wm: a banner after Time Up! closed"
 
-echo "RESULT wm=$wm compositor=${compositor:-none} fixed=yes centred=yes ontop=yes translucency=$translucency attention=$attention cleared=$cleared"
+  # Without Horlo's own notification (no session bus) the place is free for
+  # the shell's banner of the window's attention: it shows once, stays
+  # while the box is open and goes with it.
+  stop_horlo
+  env -u DBUS_SESSION_BUS_ADDRESS "$HORLO_BIN" &
+  HORLO_PID=$!
+  wait_for 10 main_window || fail "$wm: the window did not appear without a session bus"
+  WID=$(main_window)
+  wait_for 5 is_active "$WID" || fail "$wm: the window was not activated"
+  click_at 100 145
+  count_down_to_time_up 0.0003 "$wm"
+  wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "$wm: no attention while Time Up! is open"
+  sample_screen 2 "${banner_area[@]}" > "$samples"
+  attention_banners=$(appearances_in "$samples" "$banner_before")
+  shown="$shown, $attention_banners attention banners"
+  [ "$attention_banners" -eq 1 ] || fail "$wm: $attention_banners attention banners for one alarm, not one"
+  held_throughout "$samples" || fail "$wm: the attention state was not held while Time Up! is open"
+  xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
+  wait_for 5 no_time_up_box || fail "$wm: Time Up! did not close"
+  wait_for 5 banner_gone || fail "$wm: the attention banner stays after Time Up! closed"
+fi
+
+echo "RESULT wm=$wm compositor=${compositor:-none} first-frame=$first_frame fixed=yes centred=yes ontop=yes translucency=$translucency attention=held shown='$shown' cleared=$cleared"
 echo "PASS"

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "tests/qt/test_support.h"
@@ -31,7 +32,7 @@ private slots:
             test::BoxWatcher boxes;
             bool flashOnWhileOpen = false;
             bool shownAfterHalfASecond = false;
-            bool shownAfterASecond = true;
+            bool shownAfterASecond = false;
             boxes.whileOpen = [&](QMessageBox*) {
                 flashOnWhileOpen = t.IsOn(Ticker::Flash);
                 QCOMPARE(c.Label3->text(), QStringLiteral("Stop:  12:35:00"));
@@ -47,8 +48,10 @@ private slots:
             QCOMPARE(boxes.seen[0].title, QStringLiteral("Horlo"));
             QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
             QVERIFY(flashOnWhileOpen);
+            // Set at the first flash and held: X11 window managers show a
+            // held state, and one toggled shows nowhere.
             QVERIFY(shownAfterHalfASecond);
-            QVERIFY(!shownAfterASecond);
+            QVERIFY(shownAfterASecond);
             QVERIFY(!t.IsOn(Ticker::Flash));
             QVERIFY(!f.IsFlashShown());
             QCOMPARE(c.Label3->text(), QStringLiteral("Stop:  12:35:00"));
@@ -57,25 +60,28 @@ private slots:
     }
 
     // On real clocks, through the box's own event loop. The box stays open
-    // until the caption has turned twice, or 10 s at most: waiting for the
-    // turns rather than for a set time holds when the machine stalls the
-    // program, which merges the flashes it held up into one.
-    void theWindowFlashesWhileTheTimeUpBoxIsOpen()
+    // until the attention has shown through more than two flashes, or 10 s
+    // at most; it must never go off in between.
+    void theWindowsAttentionHoldsWhileTheTimeUpBoxIsOpen()
     {
         test::TestForm t(test::BootClock::Real);
         QtFormWindow& f = *t.form;
         QVERIFY(t.ShowActive());
         int turnsWhileOpen = 0;
         bool shown = f.IsFlashShown();
+        QElapsedTimer shownFor;
         QTimer watch;
         watch.setInterval(10);
         connect(&watch, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            turnsWhileOpen += f.IsFlashShown() != shown ? 1 : 0;
+            if (f.IsFlashShown() != shown) {
+                ++turnsWhileOpen;
+                shownFor.start();
+            }
             shown = f.IsFlashShown();
-            if (turnsWhileOpen >= 2)
+            if (shown && shownFor.isValid() && shownFor.elapsed() > 1200)
                 box->button(QMessageBox::Ok)->click();
         });
         watch.start();
@@ -84,7 +90,7 @@ private slots:
         QTest::keyClick(t.controls.Text1, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), size_t{1}, 15000);
         QCOMPARE(boxes.seen[0].text, QStringLiteral("Time Up!"));
-        QVERIFY2(turnsWhileOpen >= 2, qPrintable(QString::number(turnsWhileOpen)));
+        QCOMPARE(turnsWhileOpen, 1);
         QVERIFY(!f.IsFlashShown());
     }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The resources horlo.exe carries, read back from the built program the way
 // Windows reads them: the chime as "WAVE" 102 in US English, byte for byte
-// the generated one; the icon with its 32 x 32 and 16 x 16 images of 256
-// colours; the version and copyright; the manifest's resolution awareness,
+// the generated one; the icon with its 32, 16, 48 and 64 pixel images of
+// 256 colours; the version and copyright; the manifest's resolution awareness,
 // controls and supported Windows versions.
 #include <windows.h>
 
@@ -73,12 +73,12 @@ struct IconDirectoryEntry {
 };
 #pragma pack(pop)
 
-TEST_F(ProgramResources, IconHas32And16PixelImagesOf256Colours)
+TEST_F(ProgramResources, IconHasItsImagesOf256Colours)
 {
     const std::string_view group = Bytes(MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, MAKEINTRESOURCEA(1));
     ASSERT_GE(group.size(), 6u);
     const WORD count = *reinterpret_cast<const WORD*>(group.data() + 4);
-    ASSERT_EQ(count, 2);
+    ASSERT_EQ(count, 4);
     ASSERT_EQ(group.size(), 6u + count * sizeof(IconDirectoryEntry));
     std::vector<int> sizes;
     for (WORD i = 0; i < count; ++i) {
@@ -92,7 +92,9 @@ TEST_F(ProgramResources, IconHas32And16PixelImagesOf256Colours)
         const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(image.data());
         EXPECT_EQ(header->biHeight, 2 * header->biWidth);
     }
-    EXPECT_EQ(sizes, (std::vector<int>{32, 16}));
+    // 32 and 16 for the window and the task bar, 48 and 64 for the image
+    // box at 144 and 192 dots per inch.
+    EXPECT_EQ(sizes, (std::vector<int>{32, 16, 48, 64}));
 }
 
 TEST_F(ProgramResources, VersionIsTheProjects)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Writes the Windows icon file of the program from its SVG drawing: one
-// 32 x 32 and one 16 x 16 image, each with 256 colours and a transparency
-// mask, as Windows' icon format (ICONDIR, then a BITMAPINFOHEADER, palette,
+// Writes the Windows icon file of the program from its SVG drawing: images
+// of 32 x 32 and 16 x 16, and of 48 x 48 and 64 x 64 for the window's
+// picture at 144 and 192 dots per inch, each with 256 colours and a
+// transparency mask, as Windows' icon format (ICONDIR, then a BITMAPINFOHEADER, palette,
 // colour pixels and mask per image) lays them out. Qt draws and quantises;
 // the bytes are written here.
 #include <QCoreApplication>
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
     QSvgRenderer drawing(QString::fromLocal8Bit(argv[1]));
     if (!drawing.isValid())
         return 1;
-    const int sizes[] = {32, 16};
+    const int sizes[] = {32, 16, 48, 64};
     std::vector<Bytes> images;
     for (int size : sizes)
         images.push_back(IconImage(horlo::RenderSquare(drawing, size).convertToFormat(QImage::Format_ARGB32)));
