@@ -5,6 +5,7 @@ option(HORLO_WARNINGS_AS_ERRORS "Turn every compiler warning into an error" OFF)
 add_library(horlo_warnings INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(horlo_warnings INTERFACE
-    -Wall -Wextra -Wconversion -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override
+    -Wold-style-cast -Wnull-dereference -Wdouble-promotion -Wcast-qual -Wformat=2 -Wundef -Wextra-semi
     $<$<BOOL:${HORLO_WARNINGS_AS_ERRORS}>:-Werror>)
 endif()

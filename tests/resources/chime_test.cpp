@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/file_bytes.h"
+
 namespace {
 
 std::vector<std::uint8_t> ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = horlo::test::FileBytes(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes)

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "sound/chime_module.h"
+#include "tests/file_bytes.h"
 #include "sound/chime_output.h"
 #include "sound/chime_player.h"
 
@@ -43,10 +44,7 @@ constexpr milliseconds kNoWait{1000};
 // player's bytes must outlive it, and a thread it leaves behind.
 const std::string& Chime()
 {
-    static const std::string chime = [] {
-        std::ifstream file(HORLO_CHIME_PATH, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }();
+    static const std::string chime = test::FileBytes(HORLO_CHIME_PATH);
     return chime;
 }
 
@@ -227,8 +225,7 @@ public:
         char folder[] = "/tmp/horlo-cut-XXXXXX";
         folder_ = mkdtemp(folder);
         path_ = folder_ + "/" + kChimeModuleFile;
-        std::ifstream in(file, std::ios::binary);
-        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        std::string bytes = test::FileBytes(file);
         EXPECT_GT(bytes.size(), 0u) << file;
         bytes.resize(static_cast<std::size_t>(cutTo >= 0 ? cutTo : static_cast<long long>(bytes.size()) + cutTo));
         std::ofstream(path_, std::ios::binary) << bytes;

@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "sound/chime_player.h"
+#include "tests/file_bytes.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ namespace {
 // the thread left behind may still refer to it.
 const std::string& Chime()
 {
-    static const std::string chime = [] {
-        std::ifstream file(HORLO_CHIME_PATH, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }();
+    static const std::string chime = horlo::test::FileBytes(HORLO_CHIME_PATH);
     return chime;
 }
 

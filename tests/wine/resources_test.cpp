@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/file_bytes.h"
+
 namespace {
 
 constexpr WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
@@ -56,9 +58,8 @@ TEST_F(ProgramResources, ChimeIsTheGeneratedWaveInUsEnglish)
 {
     const std::string_view chime = Bytes("WAVE", MAKEINTRESOURCEA(102));
     ASSERT_EQ(chime.size(), 59436u);
-    std::ifstream file(FromEnvironment("HORLO_CHIME"), std::ios::binary);
-    ASSERT_TRUE(file) << "cannot open " << FromEnvironment("HORLO_CHIME");
-    const std::string generated{std::istreambuf_iterator<char>(file), {}};
+    const std::string generated = horlo::test::FileBytes(FromEnvironment("HORLO_CHIME"));
+    ASSERT_FALSE(generated.empty()) << "cannot read " << FromEnvironment("HORLO_CHIME");
     EXPECT_TRUE(chime == generated) << "the embedded chime differs from the generated one";
     EXPECT_EQ(chime.substr(0, 4), "RIFF");
     EXPECT_EQ(chime.substr(8, 4), "WAVE");
