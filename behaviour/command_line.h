@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The program's command line, the same for every front end: --help, -h and
 // --version answer as command-line programs do, an unknown option is

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The window's events and the rules that are neither effects nor the
 // alarm: the load step, the OK flow, the countdown step, the clock line
 // and the help box.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Horlo's one window as behaviour: what each of its events does and in which
 // order, on whichever toolkit shows it. It owns the countdown, the opacity

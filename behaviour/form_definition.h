@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The window's definition as data: its frame, its eleven controls with
 // their kinds, texts at creation, places and sizes in twips, fonts, colours,

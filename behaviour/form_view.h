@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // What the window's behaviour needs of a window toolkit. A front end (Qt on
 // Linux, Win32 on Windows) implements it over its own controls, and the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // What the entry box keeps of text put into it whole: a paste (keys, menu,
 // middle button) or a drop. The box holds a single line, so it keeps the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The window's three tickers and when each of them ticks, on whichever
 // toolkit shows the window. A front end supplies one wake-up and two

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The window's translucency, stepped by clicks, and its stacking above
 // other windows while "On top" is ticked.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The floor any Qt Widgets program of Horlo's shape pays: a fixed-size
 // window with the same eleven kinds of controls and a label that a
 // one-second timer updates. Written the plain way a naive timer would be,

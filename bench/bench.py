@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 """Horlo's benchmarks, side by side with a baseline measured in the same run.
 
 Run through bench/run, which builds what is needed and provides the desktop

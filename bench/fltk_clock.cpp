@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // A physical reference for the idle rows: a clock of Horlo's shape on
 // FLTK, a small toolkit, updating a label just past each wall-clock second
 // from a one-shot timeout. Title "FLTK clock".

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Measurements taken inside the process, against a plain Qt way of doing
 // the same, in the same run:
 //   clock   how long after each real second boundary the clock line changes

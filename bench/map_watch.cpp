@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Watches the X server for the first map of a top-level window with a given
 // title, and reports how long after a starting point it came. The starting
 // point is the exec of a program (start-up) or the exec of a command that

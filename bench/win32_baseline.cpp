@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The Windows benchmarks' baseline: a bare Win32 program of Horlo's shape,
 // with no behaviour layer, no resources (one build of it carries Horlo's
 // manifest and nothing else) and no tickers of its own beyond a plain

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // A physical reference for the idle rows: a clock of Horlo's shape written
 // straight on Xlib, as lean as a window that shows seconds can be. It
 // sleeps in poll() until just past the next wall-clock second, draws

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The sanitizers' options, built into every program, test and module of a
 // sanitizer build (HORLO_SANITIZE), so that a test behaves the same however
 // it is started. Options in the environment (ASAN_OPTIONS, ...) still come

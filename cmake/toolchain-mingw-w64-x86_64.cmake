@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Cross-building Horlo for 64-bit Windows with Debian's MinGW-w64:
 #   cmake -S . -B build-windows --toolchain cmake/toolchain-mingw-w64-x86_64.cmake
 # The -posix variant: its C++ library has std::thread, std::mutex and

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # One set of warnings for every target of the project, tests and tools
 # included: link horlo_warnings. The test command makes them errors.
 option(HORLO_WARNINGS_AS_ERRORS "Turn every compiler warning into an error" OFF)

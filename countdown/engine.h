@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The state and rules of the window's one countdown. The engine counts
 // ticks, one a second; it reads no clock and calls no window system.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Lengths as people type them: a number with a unit ("25m", "90 s",
 // "1.5 hours", "1h30m", "1h30") or a clock form ("1:30", "0:25:30"). This

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The wall clock: read as a time of day in the local zone (daylight saving
 // included), and in milliseconds, for timing the clock line's ticks. Each

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The texts of the window's three status lines, character for character.
 // The caller passes the time of day in, so the texts can be fixed in tests.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // What assistive technology (screen readers over AT-SPI) is told about the
 // window beyond Qt's defaults: the main window is a frame, "Help!" is a

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The arrow keys on the window's button and check boxes: Qt moves the focus
 // to the next or previous control with them, where Windows leaves it on a

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // A caret that rests, as GTK's does (its cursor-blink timeout): after a
 // while without a key or a click the caret stops blinking and stays shown,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // A label as the window uses it: plain text only, a transparent background,
 // always exactly as large as its text (it grows and shrinks from its

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The alarm's desktop notification: the freedesktop notification service
 // on the user's session bus, which desktops show even when the window is on

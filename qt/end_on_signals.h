@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The program's end asked for from outside its window: the session ending
 // (SIGHUP, SIGTERM), a task manager (SIGTERM) or Ctrl+C in a terminal

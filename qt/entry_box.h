@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The entry box for the countdown length: Enter (main or keypad, whatever
 // modifiers are held) is reported instead of edited, and so is a

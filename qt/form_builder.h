@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Turns the window definition into Qt widgets on a form: each control with
 // its text, place, font, colours, pointer and accessible name from its row,

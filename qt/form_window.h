@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Horlo's window on Qt: the controls of the window definition, its events
 // forwarded to the window's behaviour (Form1), the toolkit calls that

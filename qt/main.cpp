@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Horlo: a small always-on-top countdown alarm. The entry of its Linux
 // build: the window on Qt, loaded, centred, shown and activated.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The window's message boxes: modal to the whole application, one OK
 // button, plain text. A box can be built ahead of its showing, so that

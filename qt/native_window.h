@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // What the window needs from the window system beyond Qt's reach: switching
 // the attention-demanding look and the stacking above other windows on and

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The X11 side of NativeWindow, through the xcb connection that Qt already
 // holds. Window managers honour _NET_WM_STATE requests sent to the root
 // window, also while a modal box of ours is open, which is when Qt's own

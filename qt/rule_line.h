@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The horizontal rule across the window. Clicks pass through it to the
 // window behind, as they would through a drawn line.

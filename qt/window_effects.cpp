@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The toolkit calls that act on the whole window: its translucency, its
 // stacking above other windows and its attention-demanding look.
 

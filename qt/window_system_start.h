@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Qt ends a program that can reach no window system with an abort and a
 // page of advice. Between Arm() and Disarm() (around the creation of the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Writes the alarm chime as a RIFF WAVE file: 16-bit mono PCM at 22,050
 // samples a second, 29,696 samples (1.3468 s). A two-note chime: 48 ms of
 // near silence, a note near 1,040 Hz, then from 0.30 s a note a fourth

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Where the program finds what it carries inside itself.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Renders the SVG icon to a PNG of the given square size, so the raster
 // icons always follow the one source drawing.
 #include <QCoreApplication>

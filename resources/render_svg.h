@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The program's one drawing, its SVG icon, rendered to a square image with
 // transparency: every raster icon, on Linux and in the Windows icon file,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The sound output behind ChimePlayer. It lives in a module of its own,
 // loaded on first use, so that the sound server's client library costs the

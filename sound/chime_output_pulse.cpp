@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The chime's sound output on the sound server (PulseAudio, or PipeWire's
 // PulseAudio service), driven by a thread of its own.
 //

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Plays the alarm chime: one asynchronous playback of a WAVE file held in
 // memory, never looped; a new playback cuts off one still running and starts

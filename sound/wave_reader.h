@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Reads the samples of a RIFF WAVE file held in memory, without copying
 // them: where they are and how to play them.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The alarm chime: the executable's resource "WAVE" 102 (US English),
 // played from memory by winmm's sndPlaySoundA with SND_MEMORY | SND_ASYNC.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #include "win32/click_label.h"
 
 #include "win32/control_notifications.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // A label as the window uses it: a static control that reports the
 // pointer's primary button as it is pressed and released (kPressed,

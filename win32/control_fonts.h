@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The controls' fonts on Windows: the definition's faces at the window's
 // resolution, in the families that draw them here

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Notifications the entry box and the labels send their parent in
 // WM_COMMAND, beside the standard ones, so the window handles every

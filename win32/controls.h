@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The window's controls made from the window definition: one child window
 // per control (the line is drawn by the window itself, and so is the image

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The window's resolution in dots per inch and its frame's size at it. The
 // per-window calls came with Windows 10 and are looked up at run time;

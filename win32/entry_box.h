@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The entry box: a standard edit control of at most kEntryMaxLength
 // characters that reports Enter (main or keypad, with any modifiers) and

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Horlo's window on Windows: a Win32 window made from the window definition,
 // showing Form1's behaviour. It implements FormView with user32, gdi32 and

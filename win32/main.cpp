@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Horlo's entry on Windows: the command line, then the window, its load
 // step and its message loop.
 

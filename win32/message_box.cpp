@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #include "win32/message_box.h"
 
 #include "win32/utf8.h"

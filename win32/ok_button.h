@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The OK button: a push button with a white face of its own, drawn by the
 // window (DrawOkButton, for WM_DRAWITEM) with the usual raised edge and

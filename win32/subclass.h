@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // A control's own window procedure put in front of its class's, through
 // the window's procedure pointer. comctl32's SetWindowSubclass reads a

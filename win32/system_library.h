@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // DLLs come from the system folder alone. Horlo is downloaded and unpacked
 // anywhere, a Downloads folder among them, where a stranger's file named

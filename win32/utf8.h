@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // Text crosses from the behaviour, which speaks UTF-8, to the Windows API's
 // wide-character calls and back.

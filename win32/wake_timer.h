@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The tickers' wake-up on Windows, on the window's own thread. The
 // window's message loop sleeps on a waitable timer (high-resolution where

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The room each fixed caption has, from the definition's places, and the
 // size a caption is drawn at to fit it.
 

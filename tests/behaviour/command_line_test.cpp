@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The command line as both front ends read it.
 
 #include <gtest/gtest.h>

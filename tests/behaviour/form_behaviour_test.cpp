@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // What the window does for each of its events, in which order, over a
 // toolkit that only records.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #include "tests/behaviour/recording_view.h"
 
 #include <cstdio>

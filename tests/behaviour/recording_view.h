@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // A window toolkit that only writes down what the behaviour asks of it, in
 // order, as readable lines ("text Label2 'Start: 12:34:56'"). Its message

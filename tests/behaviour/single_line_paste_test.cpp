@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // What the entry box keeps of a paste, and how what it keeps is read: the
 // same for both toolkits' text (UTF-16 on both, wchar_t on Windows).
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // When the window's tickers tick, on clocks the test moves: catch-up after a
 // stall, a restart or a stop inside a tick, the clock line's phase after a
 // wall-clock second and after the wall clock is set, merged flashes, and

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Opacity steps round their cycle; stacking follows "On top".
 
 #include <gtest/gtest.h>

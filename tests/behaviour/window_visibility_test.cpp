@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The clock line rests while the window cannot be seen (minimised or fully
 // covered) and is brought up to date the moment it can be seen again; the
 // countdown goes on all the while. The wake-ups come as the host's timer

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Other code compiles against the countdown core's interface as written:
 // this file links the countdown sources alone, with no window system.
 #include <cstdint>

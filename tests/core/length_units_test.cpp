@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Lengths typed with units or as a clock, the texts shaped like them that
 // are refused, and the texts that keep the number reader's reading.
 #include <cmath>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # A countdown goes on while a box of the window's stands open: a typo made
 # during a countdown opens "Error!", and the countdown still ends on time
 # with "Time Up!" on top of it. The tickers' wake-up must come through the

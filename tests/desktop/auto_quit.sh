@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # With "Auto quit" ticked the program ends at the alarm, with status 0 and
 # no box.
 source "$(dirname "$0")/lib.sh"

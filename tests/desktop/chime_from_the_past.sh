@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # A chime belongs to its alarm: with the sound output suspended at the
 # alarm, the alarm comes on time without it, the chime is dropped (one line
 # on standard error says so), and nothing plays when the output comes back.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The chime reaches the sound server whole at the alarm; without a sound
 # server the alarm comes all the same, silently.
 source "$(dirname "$0")/lib.sh"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The clock line rests while the window cannot be seen, and the window
 # shows the right time the moment it can be seen again: the first picture
 # of the clock line after a restore (or, where the X server tells of it,

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The program's command line as a shell user meets it: --help, -h, /? and
 # --version print on standard output with status 0 and need no display;
 # an unknown option or a second length is one line on standard error with

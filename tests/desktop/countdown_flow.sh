@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Typing a length and pressing Enter, as a user does: whatever rejected
 # entry was typed gets the "Error!" box and the focus comes back to the
 # entry; a short countdown ends in "Time Up!" on time while the window

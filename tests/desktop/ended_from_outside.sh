@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Horlo asked to end from outside its window (a logout, the session
 # ending, a task manager, Ctrl+C in a terminal) ends as when the user
 # closes it: soon, with status 0, during a countdown and while "Time Up!"

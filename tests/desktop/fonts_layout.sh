@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Whatever fonts are installed, no caption runs into the next control and
 # the captions' bold face looks bold: measured on screenshots at 96 and 192
 # dots per inch, with Debian's fonts for Wine (Tahoma) and without them.

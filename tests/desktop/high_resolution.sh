@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # On a screen of 192 dots per inch (Xft.dpi, as desktops set it) the window
 # doubles: a 424 x 384 client area with every control in its place.
 source "$(dirname "$0")/lib.sh"

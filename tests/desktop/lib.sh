@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Helpers for driving the real program on a real X desktop: xdotool to type
 # and click, xprop and xwininfo to observe. Sourced by each scenario.
 set -euo pipefail

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Horlo leaves nothing running after it exits, whatever the environment:
 # started without a session bus, nothing launches one for it (a bus daemon
 # bound to the display would outlive it until the X server ends); started

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The Debian package: built by CPack with its dependencies worked out from
 # the binary, unpacked into a scratch root, its launcher entry, metainfo,
 # icons and man page valid, lintian content, and the program in it opens

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Pasting into the entry box, as a user does with Ctrl+V from another
 # program's clipboard: the box keeps the first line of a paste and at most
 # 1024 characters, whatever the paste's length; the window answers the next

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 """Reads Horlo's window over AT-SPI, as a screen reader does: every control
 with its name and role, the entry's text, the check boxes' states, the Tab
 order, "Help!" as a link whose press action opens the help box, "Left:"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # A screen reader's view from outside: a private session bus with the
 # accessibility bus, the program with accessibility on, and pyatspi reading
 # it (screen_reader.py).

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // A session manager of the X session management protocol (XSMP), as KDE's,
 // Xfce's and GNOME's on X11 are, reduced to what a logout does: clients
 // register, and on SIGUSR1 every client is asked to save itself for a

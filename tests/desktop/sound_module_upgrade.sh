@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # A package upgrade while Horlo runs: the sound module, loaded at the first
 # countdown, is by then another version's, or a file cut short (what a full
 # disk or an interrupted copy leaves), whose loading would kill the program.

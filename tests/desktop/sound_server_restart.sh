@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The sound server killed in the middle of a chime and started again, as a
 # crash and its restart by the session do: the alarm with no server comes
 # on time, silently, and the alarm after the restart is heard whole. The

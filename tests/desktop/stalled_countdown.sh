@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # A program that is stopped (a debugger, a frozen session, a laptop's lid)
 # still gives the alarm at the time the user set: an 18 s countdown stopped
 # for 5 s in its middle shows "Time Up!" 18 s after Enter, not 23 s.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # A session bus that stops answering after the start holds up nothing: the
 # alarm and its box come on time with the notification on its way, the box
 # closes, and closing the window ends the program at once. (A bus that

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # A sound server that stops answering in the middle of a chime holds up
 # nothing: the next alarm's box comes on time while the clock goes on, the
 # window closes at once, and Auto quit ends the program on time.

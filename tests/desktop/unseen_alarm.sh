@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # An alarm the user does not see: started from the command line, the
 # countdown runs and "Time Up!" comes with a desktop notification (text,
 # name, launcher entry) that goes when the box is closed; with Horlo on

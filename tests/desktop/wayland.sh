@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Without X: as a client of a headless Weston the program runs, under
 # QT_QPA_PLATFORM=wayland, with no platform chosen, and when the X server
 # named in DISPLAY refuses it; it says once which effects Wayland cannot

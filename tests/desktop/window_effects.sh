@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # Clicks step the opacity, "Help!" does not, nor does F1, which opens the
 # same help from the keyboard wherever the focus is; "On top" switches
 # _NET_WM_STATE_ABOVE in place without moving, resizing or re-mapping.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The window as a user first sees it: title, size, place, fixed frame,
 # on top, translucent, focus in the entry box.
 source "$(dirname "$0")/lib.sh"

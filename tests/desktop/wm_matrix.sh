@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # What concerns the frame, On top, opacity and the alarm, on whichever
 # window manager scripts/with-desktop started (HORLO_WM, HORLO_COMPOSITOR):
 # the window in its place from its first frame, fixed size against a

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Any bytes typed or pasted into the entry box: reading, starting and
 // stepping must stay defined. Built with the address and undefined-behaviour
 // sanitizers, which turn any slip into a crash.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // What a screen reader hears: every control named, the boxes as alerts.
 
 #include <QAccessible>

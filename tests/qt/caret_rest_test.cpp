@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The caret rests after a while without input and blinks again at the next
 // key or click; a desktop with blinking off keeps it off.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The alarm's desktop notification against a notification service of the
 // test's own, on a session bus of the test's own: what is sent, what is
 // withdrawn (also before the service has answered, and at the program's

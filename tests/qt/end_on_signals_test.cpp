@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // A signal to end leaves every event loop, a box's nested one included, and
 // gives the signals their defaults back, so that a second one ends the
 // program at once; a signal the program was started with ignored stays so.

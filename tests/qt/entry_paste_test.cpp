@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Text put into the entry box whole, by every way Qt offers: the box keeps
 // the first line of it, and no more than its limit, in place of the
 // selection; the window answers at once whatever the paste's length, and

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // What the window does for the user's keys and clicks, and how it shows a
 // running countdown.
 

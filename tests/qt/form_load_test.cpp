@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The window as it stands after its load step, before any user action.
 
 #include <QCheckBox>

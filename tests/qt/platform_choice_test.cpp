@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // On a Wayland desktop with XWayland the program runs through X, where its
 // translucency and staying on top work; a platform the user chose stands.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The program uses a session bus that exists, and makes sure that nothing
 // launches one for it where none does; what it then finds is the bus its
 // notifications go to.

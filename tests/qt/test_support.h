@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // What the window tests share: a form whose clocks the test controls, its
 // controls found by their names in the window's definition, and a watcher

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The tickers in the window: its own wake-up timer brings their ticks, in
 // real time, also while a modal box runs its own event loop; and a stalled
 // countdown catches up. When each ticker is due is the ticker set's

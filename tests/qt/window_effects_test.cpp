@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Translucency steps and the "On top" switch, as far as they show in the
 // process; the X11 properties are checked on a real desktop.
 

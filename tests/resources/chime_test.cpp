@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The chime the build synthesises: the exact file layout, and the sound
 // its description promises.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The chime's player: its output module loads, and no call waits on the
 // sound server, whatever the server does.
 

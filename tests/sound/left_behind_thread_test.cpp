@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The exit while the sound output's thread is stuck in a call to the sound
 // library: the player lets it go after its short wait, and the program
 // still ends cleanly, with status 0 and nothing to report, under the

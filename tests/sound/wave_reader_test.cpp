@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Reading the chime's format and samples out of a WAVE file.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # What differs when the scenarios drive horlo.exe under Wine: sourced by
 # tests/desktop/lib.sh when HORLO_FRONT_END names this file. HORLO_BIN names
 # horlo.exe, HORLO_WINE_RUN the wrapper that runs it in the build tree's

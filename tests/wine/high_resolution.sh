@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # At 192 dots per inch the window is laid out twice as large: a 424 x 384
 # client area, the icon 64 x 64 from its own image of that size (48 x 48
 # at 144), and every text twice as tall as at 96, "Help!" (System, a bitmap face) and "OK" (MS Sans

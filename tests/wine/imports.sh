@@ -1,5 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The program's import table, which Windows resolves before any of its code
 # runs: only Windows' known DLLs, which always come from the system folder
 # (a DLL of another name could be planted beside horlo.exe), with the calls

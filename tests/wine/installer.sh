@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The installer as a Windows user runs it, in the test prefix: msiexec /i
 # puts horlo.exe, its licence and README under Program Files\Horlo, a
 # Start-menu shortcut to it with the program's icon, and an entry in the

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # A chime that could not start within about a second of its alarm is
 # dropped, not played long after it: with the sound output suspended at the
 # alarm and resumed 4 s later, nothing is heard; the next alarm, with the

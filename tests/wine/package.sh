@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The zip that cpack makes unpacks into one folder named after the program
 # and its version, holding horlo.exe, the licence and a README for Windows
 # users (in Windows' line endings), and its horlo.exe runs in a fresh Wine

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // A stranger's DLL, as it may lie beside horlo.exe in a Downloads folder:
 // named like a system DLL, exporting the calls Horlo makes on that DLL, and
 // leaving a mark (a file named after itself, ending in ".loaded") when a

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # horlo.exe unpacked into a folder that also holds a stranger's DLLs named
 # winmm.dll and comctl32.dll (HORLO_PLANTED_DLL, which leaves a mark when
 # loaded), with Wine told to prefer such native DLLs to its own: a whole

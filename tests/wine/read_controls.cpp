@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Reads Horlo's window from outside, as the Linux scenarios read the Qt
 // window over AT-SPI: for every control its name in the definition, place
 // and size in the client area, tick state, whether it holds the keyboard

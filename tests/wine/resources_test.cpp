@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // The resources horlo.exe carries, read back from the built program the way
 // Windows reads them: the chime as "WAVE" 102 in US English, byte for byte
 // the generated one; the icon with its 32, 16, 48 and 64 pixel images of

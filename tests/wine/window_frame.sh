@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The window as a user first sees it: title, a 212 x 192 client area at 96
 # dots per inch, centred, a fixed size that a maximise request leaves alone,
 # on top, translucent, the keyboard focus in the entry box; the Tab order.

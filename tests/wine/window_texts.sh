@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # What the window shows, read from its controls (HORLO_READ_CONTROLS, a
 # Windows program run beside it), as the Linux scenarios read the Qt window
 # over AT-SPI: the clock line, "Start: " and "Left:" at first with every

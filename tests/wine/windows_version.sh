@@ -1,5 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Horlo developers
 # The executable's header names Windows 8 (6.2), the oldest Windows it runs
 # on, as its operating system and subsystem version: an older Windows then
 # refuses it with its own message instead of failing on a missing call.

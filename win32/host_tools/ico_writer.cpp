@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Horlo developers
 // Writes the Windows icon file of the program from its SVG drawing: images
 // of 32 x 32 and 16 x 16, and of 48 x 48 and 64 x 64 for the window's
 // picture at 144 and 192 dots per inch, each with 256 colours and a
