@@ -24,10 +24,15 @@ sign() {  # FILE DESCRIPTION [PASSWORD-FILE]
     -DCERT="$work/cert.pem" -DKEY="$work/key.pem" -DPASSWORD_FILE="${3:-$work/password}" \
     -P "$HORLO_SOURCE_DIR/cmake/sign_file.cmake" > "$work/sign.out" 2>&1
 }
-# Verified against the throwaway certificate alone, and signed by it.
+# Verified against the throwaway certificate alone, and signed by it. The
+# certificate names no revocation list; osslsigncode from 2.6 on is told
+# not to look for one (Debian 12's own 2.5 does not look, nor know the
+# options).
+no_revocation=()
+osslsigncode --help 2>&1 | grep -q -- -ignore-cdp && no_revocation=(-ignore-cdp -ignore-crl)
 verify() {
   osslsigncode verify -in "$1" -CAfile "$work/cert.pem" -require-leaf-hash "sha256:$leaf" \
-    -ignore-cdp -ignore-crl > "$work/verify.out" 2>&1
+    "${no_revocation[@]}" > "$work/verify.out" 2>&1
 }
 
 for built in "$HORLO_BIN" "$HORLO_MSI"; do
