@@ -174,14 +174,36 @@ void QtFormWindow::CentreFrame(int waitsLeft)
     }
     if (extents.isNull())
         extents = window->frameMargins();
-    const QRect frame = geometry().marginsAdded(extents);
-    const QRect area = where->availableGeometry();
-    const QPoint corner(CentredStart(area.left(), area.width(), frame.width()),
-                        CentredStart(area.top(), area.height(), frame.height()));
-    const QPoint client = corner + QPoint(extents.left(), extents.top());
+    const QPoint client = CentredClientCorner(extents);
     if (client != geometry().topLeft())
         window->setPosition(client);
     placedAt_ = client;
+}
+
+QPoint QtFormWindow::CentredClientCorner(const QMargins& extents) const
+{
+    const QScreen* where = screen();
+    if (!where)
+        return geometry().topLeft();
+    const QRect frame = QRect(geometry().topLeft(), size()).marginsAdded(extents);
+    const QRect area = where->availableGeometry();
+    const QPoint corner(CentredStart(area.left(), area.width(), frame.width()),
+                        CentredStart(area.top(), area.height(), frame.height()));
+    return corner + QPoint(extents.left(), extents.top());
+}
+
+void QtFormWindow::PlaceBeforeShowing()
+{
+    const QMargins extents = native_->FrameExtentsBeforeMapping(winId());
+    // Nothing of it is drawn until CentreFrame writes its opacity again.
+    if (extents.isNull())
+        native_->SetOpacity(winId(), 0);
+    // By the client area's own place, which the window manager keeps.
+    const QPoint client = CentredClientCorner(extents);
+    if (QWindow* handle = windowHandle())
+        handle->setPosition(client);
+    else
+        move(client);
 }
 
 // Window managers that maximise a window of fixed size anyway (Fluxbox), or

@@ -40,6 +40,12 @@ public:
 
     // Runs the load step, once; later calls do nothing.
     void Load();
+    // Places the window, before it is first shown, so that its frame, title
+    // bar included, stands in the middle of its screen's free area from its
+    // first frame on. Where the window manager does not tell its frame
+    // ahead (kwin), the window is placed by its client area and kept
+    // transparent until it has been centred once mapped.
+    void PlaceBeforeShowing();
 
     // The window's behaviour: its countdown and AlphaDu are the window's
     // public members, readable and writable from outside.
@@ -75,6 +81,9 @@ private:
     void ForwardEvents();
     void OnFirstMapped();
     void CentreFrame(int waitsLeft);
+    // Where the client area goes for a frame of these widths to stand in
+    // the middle of the screen's free area.
+    QPoint CentredClientCorner(const QMargins& extents) const;
     void PutBack();
     void ReportVisibility();
 

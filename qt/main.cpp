@@ -11,7 +11,6 @@
 
 #include "behaviour/command_line.h"
 #include "qt/end_on_signals.h"
-#include "qt/first_placement.h"
 #include "qt/form_window.h"
 #include "qt/platform_choice.h"
 #include "qt/session_bus.h"
@@ -43,7 +42,7 @@ int main(int argc, char** argv)
     horlo::QtFormWindow form;
     form.Load();
     QApplication::setWindowIcon(form.windowIcon());  // for the boxes and task bars too
-    horlo::PlaceCentredBeforeShowing(form);
+    form.PlaceBeforeShowing();
     form.show();
     form.activateWindow();
     if (const QString missing = form.MissingEffects(); !missing.isEmpty())

@@ -35,8 +35,9 @@ public:
     // windows, or to let it go back among them.
     virtual void SetKeptAbove(WId window, bool above) = 0;
 
-    // Writes the window's opacity, 0 to 255, on a mapped window once more:
-    // mutter as a Wayland compositor reads it only after the mapping.
+    // Writes the window's opacity, 0 to 255: on a mapped window once more
+    // (mutter as a Wayland compositor reads it only after the mapping), or
+    // on one not yet mapped, to keep it out of sight until it is placed.
     virtual void SetOpacity(WId window, std::uint8_t alpha) = 0;
 
     // Asks the window manager to bring a window into view with the focus:
@@ -49,6 +50,10 @@ public:
     virtual QMargins FrameExtents(WId window) const = 0;
     // Whether the window manager states those widths at all.
     virtual bool StatesFrameExtents() const = 0;
+    // The widths of the frame the window manager will put around a window
+    // not yet mapped, asked of it ahead; waits a quarter of a second at
+    // most. Null where it does not answer such a request (kwin).
+    virtual QMargins FrameExtentsBeforeMapping(WId window) = 0;
 
     // The effects this desktop cannot give any window, in a sentence for
     // the user; empty when it gives them all.

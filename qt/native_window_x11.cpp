@@ -11,7 +11,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <algorithm>
 #include <optional>
 #include <xcb/xcb.h>
@@ -21,6 +23,10 @@ namespace horlo {
 namespace {
 
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
+// How long the window manager has to tell a frame asked for ahead, and how
+// often it is looked for meanwhile.
+constexpr qint64 kFrameAnswerWithinMs = 250;
+constexpr unsigned long kFrameLookAgainUs = 2000;
 // Not among the EWMH names, but what compositing managers read.
 constexpr char kWindowOpacity[] = "_NET_WM_WINDOW_OPACITY";
 
@@ -151,6 +157,22 @@ public:
 
     bool StatesFrameExtents() const override { return screen_ && RootSupports(Ewmh()._NET_FRAME_EXTENTS); }
 
+    QMargins FrameExtentsBeforeMapping(WId window) override
+    {
+        if (!window || !screen_ || !RootSupports(Ewmh()._NET_REQUEST_FRAME_EXTENTS))
+            return {};
+        xcb_ewmh_request_frame_extents(&Ewmh(), kScreen, static_cast<xcb_window_t>(window));
+        Flush();
+        // Qt's own thread takes the connection's events, so the answer is
+        // looked for rather than waited for.
+        QElapsedTimer waited;
+        waited.start();
+        QMargins extents;
+        while ((extents = FrameExtents(window)).isNull() && waited.elapsed() < kFrameAnswerWithinMs)
+            QThread::usleep(kFrameLookAgainUs);
+        return extents;
+    }
+
     QString MissingEffects() const override
     {
         // A window manager without EWMH (Weston's XWayland, twm) neither
@@ -230,6 +252,7 @@ public:
     void Activate(WId) override {}
     QMargins FrameExtents(WId) const override { return {}; }
     bool StatesFrameExtents() const override { return false; }
+    QMargins FrameExtentsBeforeMapping(WId) override { return {}; }
     QString MissingEffects() const override
     {
         // Wayland gives clients no say over their stacking or opacity.
