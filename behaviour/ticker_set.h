@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // The window's three tickers and when each of them ticks, on whichever
-// toolkit shows the window. A front end supplies one wake-up and two
-// clocks (TickerHost) and hands every wake-up back to Wake(), which
-// delivers the ticks that are due, in order, on the window's thread.
+// toolkit shows the window. A front end supplies one wake-up (TickerHost;
+// the clocks are the system's unless a test gives its own) and hands every
+// wake-up back to Wake(), which delivers the ticks that are due, in order,
+// on the window's thread.
 //
 // Each ticker has the policy that makes it right for the user:
 //  - CountdownTicker catches up. It ticks once for every whole interval
@@ -39,6 +40,8 @@
 #include <optional>
 
 #include "behaviour/form_definition.h"
+#include "countdown/boot_clock.h"
+#include "countdown/local_clock.h"
 
 namespace horlo {
 
@@ -57,10 +60,12 @@ public:
     virtual void CancelWake() = 0;
 
     // Milliseconds on a clock that runs on while the program is stopped and
-    // while the machine sleeps, from any origin; never goes back.
-    virtual std::int64_t BootClockMs() = 0;
-    // Milliseconds since 1970 on the wall clock, which may be set either way.
-    virtual std::int64_t WallClockMs() = 0;
+    // while the machine sleeps, from any origin; never goes back. By
+    // default the system's (countdown/boot_clock.h); a test gives its own.
+    virtual std::int64_t BootClockMs() { return BootClockMilliseconds(); }
+    // Milliseconds since 1970 on the wall clock, which may be set either
+    // way. By default the system's (countdown/local_clock.h).
+    virtual std::int64_t WallClockMs() { return WallClockMilliseconds(); }
 };
 
 // How far past a wall-clock second the clock line ticks: a timer may fire a

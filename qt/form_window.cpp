@@ -15,11 +15,11 @@
 #include <QWindow>
 #include <utility>
 
+#include "countdown/boot_clock.h"
 #include "countdown/local_clock.h"
 #include "resources/embedded.h"
 #include "sound/chime_player.h"
 #include "qt/accessible_roles.h"
-#include "qt/boot_clock.h"
 #include "qt/caret_rest.h"
 #include "qt/click_label.h"
 #include "qt/desktop_notifier.h"
@@ -460,7 +460,5 @@ void QtFormWindow::WakeIn(std::int64_t milliseconds)
 }
 
 void QtFormWindow::CancelWake() { wake_.stop(); }
-
-std::int64_t QtFormWindow::WallClockMs() { return WallClockMilliseconds(); }
 
 }  // namespace horlo

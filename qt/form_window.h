@@ -120,7 +120,6 @@ private:
     void WakeIn(std::int64_t milliseconds) override;
     void CancelWake() override;
     std::int64_t BootClockMs() override { return bootClock_(); }
-    std::int64_t WallClockMs() override;
 
     DesktopNotifier& Notifier();
 

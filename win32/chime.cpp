@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "behaviour/late_chime.h"
-#include "win32/boot_clock.h"
+#include "countdown/boot_clock.h"
 #include "win32/resource_ids.h"
 #include "win32/system_library.h"
 

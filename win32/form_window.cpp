@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "countdown/local_clock.h"
-#include "win32/boot_clock.h"
 #include "win32/control_notifications.h"
 #include "win32/dpi.h"
 #include "win32/message_box.h"
@@ -514,9 +513,5 @@ void Win32FormWindow::CancelWake()
     if (wake_)
         wake_->Cancel();
 }
-
-std::int64_t Win32FormWindow::BootClockMs() { return BootClockMilliseconds(); }
-
-std::int64_t Win32FormWindow::WallClockMs() { return WallClockMilliseconds(); }
 
 }  // namespace horlo

@@ -64,8 +64,6 @@ private:
     // TickerHost
     void WakeIn(std::int64_t milliseconds) override;
     void CancelWake() override;
-    std::int64_t BootClockMs() override;
-    std::int64_t WallClockMs() override;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);

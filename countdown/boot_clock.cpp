@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Horlo developers
-#include "win32/boot_clock.h"
+#include "countdown/boot_clock.h"
 
+#include <chrono>
+#include <ctime>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <initializer_list>
+#endif
 
 namespace horlo {
+
+#ifdef _WIN32
+
 namespace {
 
 using QueryInterruptTimeFunction = void(WINAPI*)(ULONGLONG*);
@@ -39,5 +48,22 @@ std::int64_t BootClockMilliseconds()
     }
     return static_cast<std::int64_t>(GetTickCount64());
 }
+
+#else
+
+// CLOCK_BOOTTIME, unlike the monotonic clock, goes on through a suspend.
+std::int64_t BootClockMilliseconds()
+{
+#ifdef CLOCK_BOOTTIME
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0)
+        return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+#endif
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+#endif
 
 }  // namespace horlo
