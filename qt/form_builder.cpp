@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <fontconfig/fontconfig.h>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "behaviour/caption_fit.h"
@@ -167,33 +168,15 @@ void ChainFocus(const FormControls& controls)
 
 QWidget* FormControls::Widget(ControlId id) const
 {
-    switch (id) {
-    case ControlId::Line1: return Line1;
-    case ControlId::Text1: return Text1;
-    case ControlId::Command1: return Command1;
-    case ControlId::Check1:
-    case ControlId::Check2: return Check(id);
-    default: return Label(id);
-    }
+    // In the definition's order, as ControlId numbers the controls.
+    const std::array<QWidget*, kControls.size()> all{Label1, Label2, Label3, Line1, Image1, Text1,
+                                                     Label4, Command1, Label5, Check2, Check1};
+    return all[RowIndexOf(id)];
 }
 
-ClickLabel* FormControls::Label(ControlId id) const
-{
-    switch (id) {
-    case ControlId::Label1: return Label1;
-    case ControlId::Label2: return Label2;
-    case ControlId::Label3: return Label3;
-    case ControlId::Label4: return Label4;
-    case ControlId::Label5: return Label5;
-    case ControlId::Image1: return Image1;
-    default: return nullptr;
-    }
-}
+ClickLabel* FormControls::Label(ControlId id) const { return qobject_cast<ClickLabel*>(Widget(id)); }
 
-QCheckBox* FormControls::Check(ControlId id) const
-{
-    return id == ControlId::Check1 ? Check1 : id == ControlId::Check2 ? Check2 : nullptr;
-}
+QCheckBox* FormControls::Check(ControlId id) const { return qobject_cast<QCheckBox*>(Widget(id)); }
 
 QColor ToQColor(Colour colour, const QPalette& palette)
 {

@@ -28,9 +28,10 @@ public:
     // Whether SetKeptAbove works here; where it does not, the toolkit's own
     // stay-on-top flag is used.
     virtual bool CanKeepAbove() const = 0;
-    // Whether any window can be kept above the others here at all: not on
-    // Wayland, nor under an X window manager without that state (Weston's).
-    virtual bool WindowsCanStayOnTop() const = 0;
+    // Why no window can be kept above the others here, in a few words for
+    // the user (on Wayland; under an X window manager without that state,
+    // Weston's); empty where one can.
+    virtual QString WhyNoWindowStaysOnTop() const = 0;
     // Asks the window manager to keep a mapped window above all ordinary
     // windows, or to let it go back among them.
     virtual void SetKeptAbove(WId window, bool above) = 0;

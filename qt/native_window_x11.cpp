@@ -104,7 +104,12 @@ public:
 
     bool CanKeepAbove() const override { return true; }
 
-    bool WindowsCanStayOnTop() const override { return !screen_ || RootSupports(Ewmh()._NET_WM_STATE_ABOVE); }
+    QString WhyNoWindowStaysOnTop() const override
+    {
+        if (!screen_ || RootSupports(Ewmh()._NET_WM_STATE_ABOVE))
+            return {};
+        return QStringLiteral("This window manager cannot keep a window on top");
+    }
 
     void SetKeptAbove(WId window, bool above) override { ChangeState(window, above, Ewmh()._NET_WM_STATE_ABOVE); }
 
@@ -243,9 +248,11 @@ class NoNativeWindow final : public NativeWindow {
 public:
     void SetDemandsAttention(WId, bool) override {}
     bool CanKeepAbove() const override { return false; }
-    bool WindowsCanStayOnTop() const override
+    QString WhyNoWindowStaysOnTop() const override
     {
-        return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            return {};
+        return QStringLiteral("Wayland lets no window keep itself on top");
     }
     void SetKeptAbove(WId, bool) override {}
     void SetOpacity(WId, std::uint8_t) override {}

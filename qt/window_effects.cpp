@@ -47,14 +47,7 @@ void QtFormWindow::SetTopmost(bool topmost)
     native_->Flush();
 }
 
-std::string QtFormWindow::WhyNotOnTop() const
-{
-    if (native_->WindowsCanStayOnTop())
-        return {};
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return "Wayland lets no window keep itself on top";
-    return "This window manager cannot keep a window on top";
-}
+std::string QtFormWindow::WhyNotOnTop() const { return native_->WhyNoWindowStaysOnTop().toStdString(); }
 
 NativeHandle QtFormWindow::ActiveWindow()
 {
