@@ -62,4 +62,13 @@ std::optional<WaveSamples> ReadWave(const void* wave, std::size_t size)
     return samples;
 }
 
+std::int64_t PlayingMilliseconds(const WaveSamples& samples)
+{
+    const std::size_t frame = std::size_t{samples.channels} * (samples.format == SampleFormat::Unsigned8 ? 1 : 2);
+    if (frame == 0 || samples.rate == 0)
+        return 0;
+    const auto frames = static_cast<std::int64_t>(samples.size / frame);
+    return (frames * 1000 + samples.rate - 1) / samples.rate;
+}
+
 }  // namespace horlo

@@ -25,4 +25,7 @@ struct WaveSamples {
 // that claims more than the file holds gives the samples that are there.
 std::optional<WaveSamples> ReadWave(const void* wave, std::size_t size);
 
+// How long the samples play, in whole milliseconds rounded up.
+std::int64_t PlayingMilliseconds(const WaveSamples& samples);
+
 }  // namespace horlo

@@ -7,11 +7,12 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstring>
+#include <optional>
 #include <thread>
 
 #include "behaviour/late_chime.h"
 #include "countdown/boot_clock.h"
+#include "sound/wave_reader.h"
 #include "win32/resource_ids.h"
 #include "win32/system_library.h"
 
@@ -24,23 +25,11 @@ constexpr std::int64_t kNoRequest = -1;
 
 std::atomic<bool> soundThreadStarted{false};
 
-std::uint32_t LittleEndian32(const unsigned char* at)
+// How long the chime plays; a second and a half where it cannot be read.
+std::int64_t PlayingMs(const void* wave, DWORD size)
 {
-    std::uint32_t value = 0;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-// How long the chime plays: its data chunk over its bytes per second, in
-// the canonical layout the build writes; a second and a half otherwise.
-std::int64_t PlayingMilliseconds(const void* wave, DWORD size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(wave);
-    if (!bytes || size < 44 || std::memcmp(bytes + 36, "data", 4) != 0)
-        return 1500;
-    const std::uint32_t perSecond = LittleEndian32(bytes + 28);
-    const std::uint32_t data = LittleEndian32(bytes + 40);
-    return perSecond ? static_cast<std::int64_t>(data) * 1000 / perSecond + 1 : 1500;
+    const std::optional<WaveSamples> samples = ReadWave(wave, size);
+    return samples ? PlayingMilliseconds(*samples) : 1500;
 }
 
 }  // namespace
@@ -67,7 +56,7 @@ Chime::Chime() : shared_(std::make_shared<Shared>())
     if (HRSRC found = FindResourceExA(nullptr, "WAVE", MAKEINTRESOURCEA(HORLO_CHIME_RESOURCE), kUsEnglish))
         if (HGLOBAL loaded = LoadResource(nullptr, found)) {
             shared_->bytes = LockResource(loaded);
-            shared_->playingMs = PlayingMilliseconds(shared_->bytes, SizeofResource(nullptr, found));
+            shared_->playingMs = PlayingMs(shared_->bytes, SizeofResource(nullptr, found));
         }
     shared_->asked = CreateEventW(nullptr, FALSE, FALSE, nullptr);
 }

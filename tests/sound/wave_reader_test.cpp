@@ -102,4 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty", "", false}),
     [](const testing::TestParamInfo<Case>& row) { return row.param.name; });
 
+struct Playing {
+    const char* name;
+    SampleFormat format;
+    unsigned channels;
+    std::uint32_t rate;
+    std::size_t bytes;
+    std::int64_t ms;
+};
+
+// The chime's own length (29,696 frames at 22,050 Hz) among them: the
+// alarm's sound is cut off by it (behaviour/late_chime.h).
+TEST(WavePlayingTime, IsTheFramesOverTheRateRoundedUp)
+{
+    for (const Playing& row : {
+             Playing{"theChime", SampleFormat::Signed16LittleEndian, 1, 22050, 59392, 1347},
+             Playing{"aSecondExactly", SampleFormat::Signed16LittleEndian, 1, 22050, 44100, 1000},
+             Playing{"oneFrameMore", SampleFormat::Signed16LittleEndian, 1, 22050, 44102, 1001},
+             Playing{"stereoHalvesIt", SampleFormat::Signed16LittleEndian, 2, 22050, 44100, 500},
+             Playing{"eightBitDoublesIt", SampleFormat::Unsigned8, 1, 22050, 44100, 2000},
+             Playing{"noChannels", SampleFormat::Unsigned8, 0, 22050, 44100, 0},
+         }) {
+        const WaveSamples samples{row.format, row.channels, row.rate, nullptr, row.bytes};
+        EXPECT_EQ(PlayingMilliseconds(samples), row.ms) << row.name;
+    }
+}
+
 }  // namespace
