@@ -325,6 +325,11 @@ changes_in() { awk '{ if (NR > 1 && $1 != last) n++; last = $1 } END { print n +
 appearances_in() {  # FILE BASELINE
   awk -v base="$2" '{ shown = ($1 != base); if (shown && !was) n++; was = shown } END { print n + 0 }' "$1"
 }
+# The banner that stood longest among the samples: the checksum seen most
+# often other than BASELINE (a banner's slide in and out are a few frames).
+steady_in() {  # FILE BASELINE
+  awk -v base="$2" '$1 != base { n[$1]++ } END { for (c in n) if (n[c] > best) { best = n[c]; top = c } print top }' "$1"
+}
 # Whether the attention state was set at every sample.
 held_throughout() { ! grep -q ' off$' "$1"; }
 

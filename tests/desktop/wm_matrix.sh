@@ -102,19 +102,28 @@ opacity_is 50 || fail "$wm: a double-click stepped twice, to $(opacity)"
 # read from the screen: openbox blinks the title bar, GNOME Shell shows a
 # banner; the others mark it in a task bar, which these desktops lack.
 samples=$(mktemp)
-on_exit "rm -f '$samples'"
+notified=$(mktemp)
+on_exit "rm -f '$samples' '$notified'"
 banner_area=(440 50 400 40)   # the middle of GNOME Shell's banners, at the top
+if [ "$attention_shows" = banner ] && ! dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+     org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications >/dev/null 2>&1; then
+  # Its banners could not be told from the shell's own: nothing is judged.
+  echo "$wm has no notification service here: skipped"
+  exit 77
+fi
 banner_before=$(screen_checksum "${banner_area[@]}")
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
 click_at 100 145   # the entry box
 count_down_to_time_up 0.0003 "$wm"
 wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "$wm: no attention while Time Up! is open"
 if [ "$attention_shows" = banner ]; then
-  sample_screen 3 "${banner_area[@]}" > "$samples"
-  banners=$(appearances_in "$samples" "$banner_before")
+  sample_screen 3 "${banner_area[@]}" > "$notified"
+  banners=$(appearances_in "$notified" "$banner_before")
   shown="$banners banners"
   # Horlo's notification, which holds the place for as long as it stays.
   [ "$banners" -eq 1 ] || fail "$wm: $banners banners while Time Up! is open, not one"
+  cp "$notified" "$samples"
+  DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} screenshot "$wm-notification-banner.png"
 elif [ "$attention_shows" = title ]; then
   sample_screen 3 $(title_bar) > "$samples"
   shown="title changes $(changes_in "$samples")"
@@ -150,7 +159,15 @@ if [ "$attention_shows" = banner ]; then
   sample_screen 2 "${banner_area[@]}" > "$samples"
   attention_banners=$(appearances_in "$samples" "$banner_before")
   shown="$shown, $attention_banners attention banners"
+  DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} screenshot "$wm-attention-banner.png"
   [ "$attention_banners" -eq 1 ] || fail "$wm: $attention_banners attention banners for one alarm, not one"
+  # The banner of the first alarm was Horlo's notification, and the shell's
+  # banner of the attention never stood beside it or in its place.
+  attention_banner=$(steady_in "$samples" "$banner_before")
+  note "banners on screen: Horlo's notification $(steady_in "$notified" "$banner_before"), the shell's attention $attention_banner"
+  [ "$(steady_in "$notified" "$banner_before")" != "$attention_banner" ] \
+    || fail "$wm: the banner of the first alarm was the shell's of the attention, not Horlo's notification"
+  ! grep -q "^$attention_banner " "$notified" || fail "$wm: the shell's attention banner showed with Horlo's notification"
   held_throughout "$samples" || fail "$wm: the attention state was not held while Time Up! is open"
   xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
   wait_for 5 no_time_up_box || fail "$wm: Time Up! did not close"
