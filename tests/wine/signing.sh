@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Horlo developers
 # Code signing, with a throwaway self-signed certificate whose key has a
-# password in a file: the build's own signing step signs horlo.exe and the
-# installer, osslsigncode verifies both against that certificate, a byte
-# changed afterwards breaks the signature, a wrong password leaves no
-# unsigned file behind, and the signed program and installer still work
-# under Wine. The tree's own build, given no certificate, signs nothing.
+# password in a file: a build given it signs horlo.exe and the installer,
+# and the zip and the installer hold the signed program; osslsigncode
+# verifies each against that certificate, a byte changed afterwards breaks
+# the signature, a wrong password leaves no unsigned file behind, and the
+# signed program and installer still work under Wine. The tree's own
+# build, given no certificate, signs nothing.
 source "$(dirname "$0")/../desktop/lib.sh"
 : "${HORLO_MSI:?}" "${HORLO_SOURCE_DIR:?}"
 work=$(mktemp -d)
@@ -39,11 +40,23 @@ for built in "$HORLO_BIN" "$HORLO_MSI"; do
   ! verify "$built" || fail "$(basename "$built") is signed, with no certificate given to the build"
 done
 
-cp "$HORLO_BIN" "$work/horlo.exe"
-cp "$HORLO_MSI" "$work/horlo.msi"
-sign "$work/horlo.exe" Horlo || fail "signing horlo.exe: $(cat "$work/sign.out")"
-sign "$work/horlo.msi" 'Horlo installer' || fail "signing the installer: $(cat "$work/sign.out")"
-for signed in horlo.exe horlo.msi; do
+# The build given the certificate in its environment, as scripts/build-windows
+# passes it on: a tree of the program alone (no tests), configured as that
+# script configures its own, then its installer and its zip.
+tree="$work/tree"
+HORLO_SIGN_CERT="$work/cert.pem" HORLO_SIGN_KEY="$work/key.pem" HORLO_SIGN_PASSWORD_FILE="$work/password" \
+  cmake -S "$HORLO_SOURCE_DIR" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    --toolchain "$HORLO_SOURCE_DIR/cmake/toolchain-mingw-w64-x86_64.cmake" > "$work/build.out" 2>&1 \
+  || fail "configuring a signed build: $(cat "$work/build.out")"
+cmake --build "$tree" --target msi > "$work/build.out" 2>&1 || fail "the signed build failed: $(cat "$work/build.out")"
+(cd "$tree" && cpack -G ZIP > "$work/build.out" 2>&1) || fail "the signed build's zip: $(cat "$work/build.out")"
+cp "$tree/bin/horlo.exe" "$work/horlo.exe"
+cp "$tree"/horlo-*-windows-x86_64.msi "$work/horlo.msi"
+unzip -q -d "$work/zip" "$tree"/horlo-*-windows-x86_64.zip
+cp "$work"/zip/*/horlo.exe "$work/zipped.exe"
+msiextract -C "$work/msi" "$work/horlo.msi" > /dev/null
+cp "$(find "$work/msi" -iname horlo.exe | head -n1)" "$work/installed.exe"
+for signed in horlo.exe horlo.msi zipped.exe installed.exe; do
   verify "$work/$signed" || fail "$signed: $(cat "$work/verify.out")"
   grep -q 'Signature verification: ok' "$work/verify.out" || fail "$signed: $(cat "$work/verify.out")"
   grep -q 'CN=Horlo throwaway signer' "$work/verify.out" || fail "$signed: no signer named: $(cat "$work/verify.out")"
@@ -68,6 +81,6 @@ version=$("$HORLO_WINE_RUN" "$work/horlo.exe" --version | tr -d '\r') || fail "t
 on_exit '"$HORLO_WINE_RUN" msiexec /x "Z:$work/horlo.msi" /qn >/dev/null 2>&1'
 "$HORLO_WINE_RUN" msiexec /i "Z:$work/horlo.msi" /qn || fail "the signed installer failed with status $?"
 installed="$HORLO_WINEPREFIX_DIR/drive_c/Program Files/Horlo/horlo.exe"
-cmp -s "$installed" "$HORLO_BIN" || fail "the signed installer did not install horlo.exe"
+cmp -s "$installed" "$work/horlo.exe" || fail "the signed installer did not install the signed horlo.exe"
 "$HORLO_WINE_RUN" msiexec /x "Z:$work/horlo.msi" /qn || fail "removing the signed installer's program failed with status $?"
 echo "PASS"
