@@ -13,9 +13,9 @@ source "$(dirname "$0")/lib.sh"
 wm=${HORLO_WM:-openbox}
 compositor=${HORLO_COMPOSITOR:-}
 # What this window manager cannot do, as measured; anything else must work.
-# Fluxbox ignores the removal of the attention state, and tells the frame
-# it draws only once the window is mapped, opaque whatever the window asks:
-# its first frames stand a few pixels off the place.
+# Fluxbox tells the frame it draws only once the window is mapped, opaque
+# whatever the window asks: its first frames stand a few pixels off the
+# place.
 translucent_on_screen=${compositor:+yes}
 case "$wm" in metacity|mutter|mutter-wayland|kwin|gnome-shell*) translucent_on_screen=yes ;; esac  # composite by themselves
 # Where the window's attention shows on the screen.
@@ -135,9 +135,7 @@ fi
 held_throughout "$samples" || fail "$wm: the attention state was not held while Time Up! is open"
 xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
 wait_for 5 no_time_up_box || fail "$wm: Time Up! did not close"
-cleared=yes
-wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || cleared=no
-[ "$wm" = fluxbox ] || [ "$cleared" = yes ] || fail "$wm: attention left on after Time Up! closed"
+wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION || fail "$wm: attention left on after Time Up! closed"
 if [ "$attention_shows" = banner ]; then
   banner_gone() { [ "$(screen_checksum "${banner_area[@]}")" = "$banner_before" ]; }
   wait_for 5 banner_gone || fail "$wm: the notification stays after Time Up! closed"
@@ -174,5 +172,5 @@ if [ "$attention_shows" = banner ]; then
   wait_for 5 banner_gone || fail "$wm: the attention banner stays after Time Up! closed"
 fi
 
-echo "RESULT wm=$wm compositor=${compositor:-none} first-frame=$first_frame fixed=yes centred=yes ontop=yes translucency=$translucency attention=held shown='$shown' cleared=$cleared"
+echo "RESULT wm=$wm compositor=${compositor:-none} first-frame=$first_frame fixed=yes centred=yes ontop=yes translucency=$translucency attention=held shown='$shown' cleared=yes"
 echo "PASS"
