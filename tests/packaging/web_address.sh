@@ -5,8 +5,8 @@
 # packager's address, every place that shows one shows it (the help box,
 # the Debian package's Homepage and copyright, the AppStream file, and for
 # Windows the README and the installer's About link), and the placeholder
-# is left nowhere. A Release build with the placeholder warns once; a
-# malformed address is refused. Configures scratch trees; builds nothing.
+# is left nowhere. A build that may be shipped warns once of the
+# placeholder; a malformed address is refused. Configures scratch trees; builds nothing.
 # Usage: web_address.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -23,12 +23,18 @@ configure() {  # TREE ARGUMENTS...
 }
 warnings() { grep -c '^CMake Warning' "$work/$1.err" || true; }
 
-# The warning, without Qt or a cross compiler in the way.
-configure core-release -DHORLO_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release || fail "core-only configure: $(cat "$work/core-release.err")"
-[ "$(warnings core-release)" = 1 ] || fail "a Release build with the placeholder: $(warnings core-release) warnings: $(cat "$work/core-release.err")"
-grep -q "HORLO_WEB_ADDRESS is the placeholder $placeholder" "$work/core-release.err" || fail "the warning: $(cat "$work/core-release.err")"
-configure core-debug -DHORLO_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug || fail "core-only Debug configure"
-[ "$(warnings core-debug)" = 0 ] || fail "a Debug build warns: $(cat "$work/core-debug.err")"
+# The warning, without Qt or a cross compiler in the way: once for every
+# build that may be shipped (Debian's own is None), never for a Debug one
+# nor for the sanitizers' test trees. Each row: build type, options, warnings.
+for row in Release::1 RelWithDebInfo::1 MinSizeRel::1 None::1 Debug::0 RelWithDebInfo:-DHORLO_SANITIZE=ON:0; do
+  IFS=: read -r type option expected <<< "$row"
+  tree=core-$type${option:+-sanitized}
+  configure "$tree" -DHORLO_CORE_ONLY=ON "-DCMAKE_BUILD_TYPE=$type" ${option:+"$option"} \
+    || fail "core-only $type configure: $(cat "$work/$tree.err")"
+  [ "$(warnings "$tree")" = "$expected" ] || fail "$tree with the placeholder: $(warnings "$tree") warnings: $(cat "$work/$tree.err")"
+  [ "$expected" = 0 ] || grep -q "HORLO_WEB_ADDRESS is the placeholder $placeholder" "$work/$tree.err" \
+    || fail "the warning: $(cat "$work/$tree.err")"
+done
 for bad in 'horlo.test' 'https://a b.test' 'https://a.test/"x' 'https://a.test/?a=1&b=2' 'https://a.test/<x>'; do
   ! configure core-bad -DHORLO_CORE_ONLY=ON "-DHORLO_WEB_ADDRESS=$bad" || fail "'$bad' was taken for an address"
   grep -q 'is no web address' "$work/core-bad.err" || fail "'$bad': $(cat "$work/core-bad.err")"
