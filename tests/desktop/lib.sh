@@ -292,6 +292,26 @@ client_pixel() {
 # White at ALPHA/255 over black shows as ALPHA, give or take 15 levels.
 pixel_blended() { local v; v=$(client_pixel "$1" "$2"); [ -n "$v" ] && [ $((v - $3)) -le 15 ] && [ $(($3 - v)) -le 15 ]; }
 
+# The screen's pixels along a rectangle, LEFT TOP WIDTH HEIGHT, one line
+# each: "X Y RED GREEN BLUE" in screen coordinates.
+screen_pixels() {
+  local screen=()
+  [ -z "${HORLO_SCREEN_DISPLAY:-}" ] || screen=(-display "$HORLO_SCREEN_DISPLAY")
+  import "${screen[@]}" -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null \
+    | awk -F'[,:() ]+' -v x0="$1" -v y0="$2" 'NR > 1 { print $1 + x0, $2 + y0, $3, $4, $5 }'
+}
+# Where a window stands drawn on a black background, as the screen shows
+# it: the first and last pixel that is not black along a row across the
+# rectangle LEFT TOP WIDTH HEIGHT and a column down it, through its middle,
+# as "LEFT TOP RIGHT BOTTOM"; nothing where no pixel but black shows.
+drawn_box() {  # LEFT TOP WIDTH HEIGHT
+  local mx=$(($1 + $3 / 2)) my=$(($2 + $4 / 2))
+  { screen_pixels "$1" "$my" "$3" 1 | awk '{ print "row", $0 }'
+    screen_pixels "$mx" "$2" 1 "$4" | awk '{ print "column", $0 }'; } \
+    | awk '$4 > 24 || $5 > 24 || $6 > 24 {
+             if ($1 == "row") { if (l == "") l = $2; r = $2 } else { if (t == "") t = $3; b = $3 } }
+           END { if (l != "" && t != "") print l, t, r, b }'
+}
 # A rectangle of the screen, LEFT TOP WIDTH HEIGHT, as a checksum of its
 # pixels: what changes on the screen there changes it.
 screen_checksum() {

@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Horlo developers
 # What concerns the frame, On top, opacity and the alarm, on whichever
-# window manager scripts/with-desktop started (HORLO_WM, HORLO_COMPOSITOR):
-# the window in its place from its first frame, fixed size against a
-# maximise request and another program's resize, the frame centred, On top
-# off and on again, one opacity step per click and per double-click,
-# translucency read from screen pixels under a compositor, and the
-# window's attention while "Time Up!" is open, as the screen shows it.
-# Ends with one RESULT line for the README's table.
+# window manager scripts/with-desktop started (HORLO_WM, HORLO_COMPOSITOR),
+# as the screen shows it: the window in its place from its first frame,
+# its frame centred and drawn the same after a maximise request and
+# another program's resize, another window coming over it only while On
+# top is off, one opacity step per click and per double-click,
+# translucency under a compositor, and the window's attention while
+# "Time Up!" is open. Ends with one RESULT line for the README's table.
 source "$(dirname "$0")/lib.sh"
 wm=${HORLO_WM:-openbox}
 compositor=${HORLO_COMPOSITOR:-}
@@ -57,26 +57,52 @@ if [ -n "$first_frames_off" ]; then
   [ "$wm" = fluxbox ] || fail "$wm: first drawn ($first_frames_off) px off its place: $(tr '\n' ' ' < "$frames")"
 fi
 
-# Fixed size, against a maximise request (as wmctrl sends it) and a resize.
+# The frame as the screen shows it, title bar included, over the backdrop:
+# centred on the free area of the screen, and where it stays.
+drawn=(400 320 480 420)   # the backdrop's middle, where the window stands
+drawn_as_at_first() { [ "$(drawn_box "${drawn[@]}")" = "$frame_drawn" ]; }
+frame_drawn=$(drawn_box "${drawn[@]}")
+[ -n "$frame_drawn" ] || fail "$wm: the window is nowhere on the screen"
+read -r fl ft fr fb <<< "$frame_drawn"
+read -r ax ay aw ah < <(work_area)
+dx=$(( (fl + fr) / 2 - (ax + aw / 2) )); dy=$(( (ft + fb) / 2 - (ay + ah / 2) ))
+note "frame drawn from $fl,$ft to $fr,$fb; free area $ax,$ay ${aw}x$ah"
+[ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] || fail "$wm: frame drawn from $fl,$ft to $fr,$fb, not centred in $ax,$ay ${aw}x$ah"
+
+# Fixed size, against a maximise request (as wmctrl sends it) and a resize:
+# the window stays drawn as it was.
 wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz
 sleep 0.5
-wait_for 3 size_is 212 192 || fail "$wm: maximised to $(geometry)"
+wait_for 3 drawn_as_at_first || fail "$wm: maximised, drawn from $(drawn_box "${drawn[@]}") ($(geometry))"
 xdotool windowsize "$WID" 400 300
 sleep 0.5
-wait_for 3 size_is 212 192 || fail "$wm: resized to $(geometry)"
+wait_for 3 drawn_as_at_first || fail "$wm: resized, drawn from $(drawn_box "${drawn[@]}") ($(geometry))"
 
-# The frame, title bar included, centred on the free area of the screen.
-read -r fx fy fw fh < <(frame_geometry)
-read -r ax ay aw ah < <(work_area)
-dx=$(( (fx + fw / 2) - (ax + aw / 2) )); dy=$(( (fy + fh / 2) - (ay + ah / 2) ))
-[ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] || fail "$wm: frame $fx,$fy ${fw}x$fh not centred in $ax,$ay ${aw}x$ah"
-
-# On top from the start, off and on again from the check box.
+# On top as the screen shows it: another window that the user clicks comes
+# over the status lines only while On top is off, and ticking it again
+# brings them back above that window at once.
+read -r cx cy _ _ < <(geometry)
+xlogo -bg red -fg red -geometry "120x100+$((cx - 60))+$((cy + 10))" &
+coverer=$!
+on_exit 'kill $coverer 2>/dev/null || true'
+wait_for 5 xdotool search --onlyvisible --pid "$coverer" --name . || fail "no window to cover Horlo with"
+red_over_lines() { screen_pixels $((cx + 30)) $((cy + 80)) 1 1 | awk '{ exit !($3 > 200 && $4 < 60 && $5 < 60) }'; }
+lines_over_red() { ! red_over_lines; }
+# Under a nested Wayland compositor only a click on the screen it draws on
+# reaches it as the user's: one made through XWayland raises nothing.
+click_coverer() { DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} xdotool mousemove $((cx - 40)) $((cy + 80)) sleep 0.1 click 1; }
 state_has _NET_WM_STATE_ABOVE || fail "$wm: not on top at start"
+click_coverer
+! wait_for 1 red_over_lines || fail "$wm: another window came over Horlo with On top ticked"
 click_at 144 176
 wait_for 5 state_lacks _NET_WM_STATE_ABOVE || fail "$wm: still on top after unticking"
+click_coverer
+wait_for 5 red_over_lines || fail "$wm: another window stays under Horlo with On top unticked"
 click_at 144 176
 wait_for 5 state_has _NET_WM_STATE_ABOVE || fail "$wm: not back on top after ticking"
+wait_for 2 lines_over_red || fail "$wm: ticked On top again, Horlo stays under the other window"
+kill "$coverer" 2>/dev/null || true
+wait "$coverer" 2>/dev/null || true
 
 # Translucency: a pixel of the white background over the black backdrop.
 translucency=no
