@@ -415,8 +415,6 @@ ANSWERS_WITHOUT_DISPLAY=1
 ALARM_WITHOUT_SOUND_SERVER=1
 CHIME_AFTER_SOUND_SERVER_RESTART=1
 EXIT_WAIT_SECONDS=5
-# How soon the window answers after a megabyte's paste from another program.
-MEGABYTE_PASTE_ANSWER_MS=100
 MIDDLE_BUTTON_PASTES=1
 # The exit statuses taken as clean when the program ends while a chime
 # plays, or with its sound thread stuck in a sound server that stopped

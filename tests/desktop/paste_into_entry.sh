@@ -4,14 +4,17 @@
 # Pasting into the entry box, as a user does with Ctrl+V from another
 # program's clipboard: the box keeps the first line of a paste and at most
 # 1024 characters, whatever the paste's length; the window answers the next
-# click at once, and the memory the paste took comes back.
+# click without a stall, and the memory the paste took comes back.
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing"; exit 77; }
 
 # The box's limit, kEntryMaxLength in behaviour/form_definition.h.
 cap=1024
-# Generous: a paste that makes the window wait shows as seconds.
-answer_limit_ms=100
+# What this catches is a window that stalls for seconds after a paste, on a
+# loaded machine and under the sanitizers too (and for a megabyte, Wine's
+# own copy of another program's clipboard, which takes it up to a second);
+# how quickly it answers is measured in bench/.
+answer_limit_ms=2000
 
 work=$(mktemp -d /tmp/horlo-paste.XXXXXX)
 on_exit "rm -rf '$work'"
@@ -95,9 +98,7 @@ for entry in "${rows[@]}"; do
   read -r -t 30 _ <&"${SPY[0]}" || fail "$name: the window did not answer within 30 s"
   answer_ms=$(( $(now_ms) - sent ))
   note "$name: answered ${answer_ms} ms after the paste"
-  limit_ms=$answer_limit_ms
-  [ "$name" = a-megabyte ] && limit_ms=$MEGABYTE_PASTE_ANSWER_MS
-  [ "$answer_ms" -le "$limit_ms" ] || fail "$name: the window took ${answer_ms} ms to answer after the paste"
+  [ "$answer_ms" -le "$answer_limit_ms" ] || fail "$name: the window took ${answer_ms} ms to answer after the paste"
   expect_reading "$name" "$expected"
   if [ "$name" = a-megabyte ] && [ -n "${HORLO_SANITIZED:-}" ]; then
     note "memory: not measured; the sanitizers' allocator keeps what is freed in quarantine"

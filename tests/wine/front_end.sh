@@ -197,11 +197,6 @@ TAKES_QT_OPTIONS=0
 # started without a display would leave the windows of those after it
 # nowhere. --help and --version are answered with the display there.
 ANSWERS_WITHOUT_DISPLAY=0
-# Wine copies another X program's clipboard into its own before the program
-# reads any of it; for a megabyte that alone takes Wine 100 ms to a second
-# on a busy machine (measured with a bare GetClipboardData). Shorter pastes
-# are held to the same 100 ms as on Linux.
-MEGABYTE_PASTE_ANSWER_MS=1500
 # Windows has no primary selection: the middle button pastes nothing.
 MIDDLE_BUTTON_PASTES=0
 
