@@ -39,21 +39,21 @@ blanks() { head -c "$1" /dev/zero | tr '\0' ' '; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$HORLO_PID/status"; }
 
 # Each row: a name, the pasted text, and what Enter then gives: the alarm
-# of a countdown of 0.0003 h (1.08 s) when the box kept what it should, or
-# "Error!" for a length out of range. Had the box kept more (or less),
-# the reading would give the other: "0.0003" followed, past the limit or
-# the line break, by "e9" reads 300,000 hours.
+# of a countdown of 0.0002 h (0.72 s, its alarm at the first tick) when the
+# box kept what it should, or "Error!" for a length out of range. Had the
+# box kept more (or less), the reading would give the other: "0.0002"
+# followed, past the limit or the line break, by "e9" reads 200,000 hours.
 rows=()
 row() { printf '%s' "$2" > "$work/$1"; rows+=("$1:$3"); }
 row at-the-limit "5$(blanks $((cap - 2)))0" error                   # 50 hours, kept whole
-row one-past-the-limit "0.0003$(blanks $((cap - 6)))e9" alarm
-row line-break $'0.0003\ne9' alarm
-row windows-line-end $'0.0003\r\ne9' alarm
-row leading-line-break $'\n0.0003' error                           # nothing kept
-row line-break-past-the-limit "0.0003$(blanks $((cap - 6)))e9"$'\n1' alarm
+row one-past-the-limit "0.0002$(blanks $((cap - 6)))e9" alarm
+row line-break $'0.0002\ne9' alarm
+row windows-line-end $'0.0002\r\ne9' alarm
+row leading-line-break $'\n0.0002' error                           # nothing kept
+row line-break-past-the-limit "0.0002$(blanks $((cap - 6)))e9"$'\n1' alarm
 # Past the limit by far: as long as the toolkits' usual limit (which an
 # edit control under Wine took seconds over), and a megabyte.
-past_the_limit() { printf '0.0003%se9' "$(blanks $((cap - 6)))"; head -c "$1" /dev/zero | tr '\0' 9; }
+past_the_limit() { printf '0.0002%se9' "$(blanks $((cap - 6)))"; head -c "$1" /dev/zero | tr '\0' 9; }
 past_the_limit $((32767 - cap - 2)) > "$work/the-usual-limit"
 past_the_limit $((1024 * 1024)) > "$work/a-megabyte"
 rows+=("the-usual-limit:alarm" "a-megabyte:alarm")
@@ -114,7 +114,7 @@ done
 # is pressed; the same rule holds.
 if [ "$MIDDLE_BUTTON_PASTES" = 1 ]; then
   retype ""
-  printf '0.0003\ne9' > "$work/selection"
+  printf '0.0002\ne9' > "$work/selection"
   offer primary "$work/selection"
   read -r x y w h < <(geometry)
   xdotool mousemove $((x + 80)) $((y + 148)) sleep 0.1 click 2
