@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Horlo developers
 # A program that is stopped (a debugger, a frozen session, a laptop's lid)
-# still gives the alarm at the time the user set: an 18 s countdown stopped
-# for 5 s in its middle shows "Time Up!" 18 s after Enter, not 23 s.
+# still gives the alarm at the time the user set: an 11 s countdown stopped
+# for 5 s in its middle shows "Time Up!" 11 s after Enter, not 16 s.
 source "$(dirname "$0")/lib.sh"
 start_horlo
 
@@ -31,9 +31,10 @@ overhead=$((plain - 4000))
 note "a plain 4 s alarm after ${plain} ms"
 
 on_exit 'kill -CONT "$HORLO_PID" 2>/dev/null'
-stalled=$(ms_to_alarm 0.005 'sleep 4; kill -STOP "$HORLO_PID"; sleep 5; kill -CONT "$HORLO_PID"')
-note "an 18 s alarm stopped for 5 s after ${stalled} ms"
-[ "$stalled" -ge 17900 ] || fail "the alarm came early: ${stalled} ms"
-late=$((stalled - 18000 - overhead))
+# 0.003 h is 10.8 s, its alarm at tick 11.
+stalled=$(ms_to_alarm 0.003 'sleep 3; kill -STOP "$HORLO_PID"; sleep 5; kill -CONT "$HORLO_PID"')
+note "an 11 s alarm stopped for 5 s after ${stalled} ms"
+[ "$stalled" -ge 10900 ] || fail "the alarm came early: ${stalled} ms"
+late=$((stalled - 11000 - overhead))
 [ "$late" -le 100 ] || fail "the alarm came ${late} ms late after the stop (${stalled} ms, ${overhead} ms harness)"
 echo "PASS"
