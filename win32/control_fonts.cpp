@@ -70,7 +70,7 @@ int CellHeightAt96(const FontFace& font, const std::wstring& family)
     LOGFONTW wanted{};
     wanted.lfCharSet = ANSI_CHARSET;
     family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-    std::pair<int, int> sizes{static_cast<int>(std::lround(font.points * 96 / 72.0)), 0};
+    std::pair<int, int> sizes{static_cast<int>(std::lround(font.points * kDesignDpi / 72.0)), 0};
     HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(screen, &wanted, &NoteCellHeight, reinterpret_cast<LPARAM>(&sizes), 0);
     ReleaseDC(nullptr, screen);
@@ -210,7 +210,7 @@ HFONT CreateStandIn(const FontFace& font, const std::wstring& text, const std::w
     if (!cellAt96)
         return CreateFace(LetterHeight(font, dpi), font, standIn);
     HFONT at96 = CreateFace(cellAt96, font, bitmapFamily);
-    const int wanted = MulDiv(InkHeight(at96, text), static_cast<int>(dpi), 96);
+    const int wanted = MulDiv(InkHeight(at96, text), static_cast<int>(dpi), kDesignDpi);
     DeleteObject(at96);
     // Hinting makes the ink grow in uneven steps: the size nearest to it.
     int best = 0;

@@ -25,7 +25,7 @@ UINT DpiOf(HWND window)
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
 SIZE FrameSizeFor(SIZE client, DWORD style, DWORD exStyle, UINT dpi)
