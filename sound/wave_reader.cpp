@@ -16,6 +16,12 @@ std::uint32_t Little32(const unsigned char* at)
 }
 std::uint16_t Little16(const unsigned char* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
+// Bytes of one frame: a sample for each channel.
+std::size_t FrameBytes(const WaveSamples& samples)
+{
+    return std::size_t{samples.channels} * (samples.format == SampleFormat::Unsigned8 ? 1 : 2);
+}
+
 }  // namespace
 
 std::optional<WaveSamples> ReadWave(const void* wave, std::size_t size)
@@ -55,8 +61,7 @@ std::optional<WaveSamples> ReadWave(const void* wave, std::size_t size)
         || samples.rate == 0 || samples.rate > kMaxRate)
         return std::nullopt;
     samples.format = bits == 8 ? SampleFormat::Unsigned8 : SampleFormat::Signed16LittleEndian;
-    const std::size_t frame = std::size_t{samples.channels} * (bits / 8);
-    samples.size -= samples.size % frame;
+    samples.size -= samples.size % FrameBytes(samples);
     if (samples.size == 0)
         return std::nullopt;
     return samples;
@@ -64,7 +69,7 @@ std::optional<WaveSamples> ReadWave(const void* wave, std::size_t size)
 
 std::int64_t PlayingMilliseconds(const WaveSamples& samples)
 {
-    const std::size_t frame = std::size_t{samples.channels} * (samples.format == SampleFormat::Unsigned8 ? 1 : 2);
+    const std::size_t frame = FrameBytes(samples);
     if (frame == 0 || samples.rate == 0)
         return 0;
     const auto frames = static_cast<std::int64_t>(samples.size / frame);
