@@ -263,7 +263,6 @@ client_pixels() {  # LEFT TOP WIDTH HEIGHT FORMAT
 }
 
 # Window-manager matrix helpers.
-size_is() { [ "$(geometry | awk '{print $3"x"$4}')" = "$1x$2" ]; }
 # The frame around the client area, from the window manager's extents.
 frame_geometry() {
   local x y w h l r t b

@@ -25,6 +25,14 @@ case "$wm" in
   *) attention_shows=task-bar ;;
 esac
 [ "$wm" = fluxbox ] && translucent_on_screen=    # writes its own opacity on its frame
+# Where the desktop shows banners, Horlo's notification must be told from
+# the shell's own: without a notification service nothing is judged, and
+# the whole desktop is reported skipped rather than half measured.
+if [ "$attention_shows" = banner ] && ! dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+     org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications >/dev/null 2>&1; then
+  echo "$wm has no notification service here: skipped"
+  exit 77
+fi
 
 # A black window behind Horlo, for the pixels to blend with.
 xlogo -bg black -fg black -geometry 600x500+340+262 &
@@ -131,12 +139,6 @@ samples=$(mktemp)
 notified=$(mktemp)
 on_exit "rm -f '$samples' '$notified'"
 banner_area=(440 50 400 40)   # the middle of GNOME Shell's banners, at the top
-if [ "$attention_shows" = banner ] && ! dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-     org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications >/dev/null 2>&1; then
-  # Its banners could not be told from the shell's own: nothing is judged.
-  echo "$wm has no notification service here: skipped"
-  exit 77
-fi
 banner_before=$(screen_checksum "${banner_area[@]}")
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
 click_at 100 145   # the entry box
