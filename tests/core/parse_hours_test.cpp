@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "countdown/engine.h"
+#include "countdown/parse_hours.h"
 
 namespace {
 
@@ -39,10 +40,40 @@ TEST(ParseHours, ReadsTheLeadingNumber)
     Reading{"&H1A", 26}, Reading{"&hff", 255}, Reading{"&O17", 15}, Reading{"& o 1 7", 15},
     Reading{"&O19", 1}, Reading{"&O8", 0}, Reading{"&O18", 1}, Reading{"&HG", 0}, Reading{"&H", 0}, Reading{"&X1", 0}, Reading{"&", 0},
     // beyond a double's range
-    Reading{"1e-400", 0}, Reading{"0.0000e999999999999", 0}};
+    Reading{"1e-400", 0}, Reading{"0.0000e999999999999", 0},
+    // ASCII only: full-width forms are the length reader's to fold
+    Reading{"\uFF11\uFF0E\uFF15", 0}, Reading{"1\uFF0E5", 1}};
     for (const auto& [text, hours] : table)
         EXPECT_EQ(horlo::ParseHours(text), hours) << "text: [" << text << "]";
 }
+
+struct NumberEnd {
+    const char* name;
+    const char* text;
+    std::size_t end;  // where the text after the number begins
+};
+void PrintTo(const NumberEnd& row, std::ostream* out) { *out << row.name << " [" << row.text << "]"; }
+
+class LeadingNumberEnd : public ::testing::TestWithParam<NumberEnd> {};
+
+// What follows the number is what the length reader judges ("12abc" is
+// refused), so the number must end exactly where its reading stops.
+TEST_P(LeadingNumberEnd, IsWhereTheReadingStops)
+{
+    EXPECT_EQ(horlo::ReadLeadingNumber(GetParam().text).end, GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, LeadingNumberEnd,
+    ::testing::Values(NumberEnd{"Whole", "12", 2}, NumberEnd{"LettersAfter", "12abc", 2},
+                      NumberEnd{"BlanksAfterAreNotPartOfIt", " 1.5 h", 4}, NumberEnd{"BlanksInside", "1 2 x", 3},
+                      NumberEnd{"Comma", "1,5", 1}, NumberEnd{"SecondPoint", "1.2.3", 3},
+                      NumberEnd{"Exponent", "1e5x", 3}, NumberEnd{"ExponentWithBlanks", "1 e - 2 x", 7},
+                      NumberEnd{"DExponent", "2d1", 3}, NumberEnd{"ExponentWithoutDigits", "1e", 1},
+                      NumberEnd{"ExponentSignWithoutDigits", "1e+", 1}, NumberEnd{"Hexadecimal", "&H1Ag", 4},
+                      NumberEnd{"OctalStopsAtNine", "&O19", 3}, NumberEnd{"RadixWithoutDigits", "&Hx", 0},
+                      NumberEnd{"NoNumber", "abc", 0}, NumberEnd{"LoneSign", "-", 0}, NumberEnd{"Empty", "", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParseHours, NumbersPastADoublesRangeReadAsInfinity)
 {
