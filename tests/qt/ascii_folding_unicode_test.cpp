@@ -51,7 +51,7 @@ private slots:
             if (c >= 0xD800 && c <= 0xDFFF)
                 continue;
             const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
-            const std::string ours = horlo::FoldedToAscii(std::string(utf8.constData(), utf8.size()));
+            const std::string ours = horlo::FoldedToAscii(utf8.toStdString());
             const char32_t expected = UnicodesAscii(c);
             const QString what = QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
             if (expected == 0) {
