@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "behaviour/single_line_paste.h"
+
 #ifndef HORLO_VERSION
 #define HORLO_VERSION "1.0.0"
 #endif
@@ -109,6 +111,7 @@ const ToolkitOption* FindToolkitOption(std::string_view name, std::span<const To
 CommandLine ReadCommandLine(std::span<const std::string> arguments, std::span<const ToolkitOption> toolkitOptions)
 {
     CommandLine line;
+    std::optional<std::string_view> length;  // as written
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -116,9 +119,12 @@ CommandLine ReadCommandLine(std::span<const std::string> arguments, std::span<co
             return PrintedUsage();
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
-            if (line.length)
-                return Refused("one LENGTH only, not " + Quoted(*line.length) + " and " + Quoted(argument));
-            line.length = argument;
+            if (length)
+                return Refused("one LENGTH only, not " + Quoted(*length) + " and " + Quoted(argument));
+            length = argument;
+            // Into the box as a paste goes: "1", a line break and "2" is 1
+            // hour, never 12.
+            line.length = std::string(EntryTextOfPaste(argument));
             continue;
         }
         if (argument == "--") {

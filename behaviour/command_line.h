@@ -32,8 +32,9 @@ enum class CommandLineAction {
 
 struct CommandLine {
     CommandLineAction action = CommandLineAction::OpenWindow;
-    // OpenWindow: the LENGTH to put in the entry box and start with, as it
-    // was written; none when no LENGTH was given.
+    // OpenWindow: the LENGTH to put in the entry box and start with, as the
+    // box keeps a paste of it (EntryTextOfPaste: its first line); none when
+    // no LENGTH was given.
     std::optional<std::string> length;
     // Print: the usage or the version, ending in a line feed, laid out for
     // a terminal (TextLayout::Terminal).

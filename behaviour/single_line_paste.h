@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
 // What the entry box keeps of text put into it whole: a paste (keys, menu,
-// middle button) or a drop. The box holds a single line, so it keeps the
-// text's first line only; left to the toolkits, one box would keep the line
-// breaks and the number reader would skip them ("1", a break and "2" would
-// read 12) while another cut at the first. Both entry boxes apply this
-// before inserting, and their length limit (kEntryMaxLength) then cuts what
-// is still too long, as for typing.
+// middle button), a drop or a LENGTH from the command line. The box holds a
+// single line, so it keeps the text's first line only; left to the
+// toolkits, one box would keep the line breaks and the number reader would
+// skip them ("1", a break and "2" would read 12) while another cut at the
+// first. Both entry boxes apply this before inserting, and their length
+// limit (kEntryMaxLength) then cuts what is still too long, as for typing.
 
 #include <cstddef>
 #include <string_view>
@@ -33,5 +33,15 @@ constexpr std::basic_string_view<Char> FirstLineOfPaste(std::basic_string_view<C
             return pasted.substr(0, i);
     return pasted;
 }
+
+// The same for UTF-8 text, as the command line gives a LENGTH.
+std::string_view FirstLineOfPaste(std::string_view pasted);
+
+// What the entry box keeps of UTF-8 text set into it whole: the first line,
+// cut where the box's limit cuts a paste (kEntryMaxLength UTF-16 code
+// units), never inside a character. A length from the command line is
+// kept so on both front ends, whether or not the toolkit's box limits a
+// text set from outside.
+std::string_view EntryTextOfPaste(std::string_view pasted);
 
 }  // namespace horlo

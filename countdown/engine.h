@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "countdown/parse_hours.h"  // ParseHours, the engine's number reader
+
 namespace horlo {
 
 struct CountdownState {
@@ -22,13 +24,6 @@ enum class StepResult { Remaining, Finished };
 // Accepted lengths lie strictly between these, in hours.
 inline constexpr double kShortestHours = 0.0;
 inline constexpr double kLongestHours = 50.0;
-
-// Reads the leading number of the entry text: blanks, tabs and line feeds
-// are skipped anywhere, an optional sign, digits with one full stop, an
-// optional E or D exponent; &H and &O read hexadecimal and octal whole
-// numbers. No number reads as 0; a number past a double's range reads as
-// infinity. The reading never depends on the locale.
-double ParseHours(std::string_view text);
 
 // Accepts a length in (0, 50) hours, read from the text as ReadLength
 // (length_units.h) reads it, and restarts the count from 0. A text

@@ -7,13 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "countdown/engine.h"
+#include "countdown/ascii_folding.h"
+#include "countdown/parse_hours.h"
 
 namespace horlo {
 namespace {
 
-bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -23,7 +22,7 @@ std::string Normalised(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (char c : text)
-        if (!IsSkipped(c))
+        if (!IsBlank(c))
             out.push_back(Lower(c));
     return out;
 }
@@ -56,6 +55,16 @@ std::size_t NumberEnd(const std::string& s, std::size_t at)
     return digits > 0 ? i : at;
 }
 
+// What the unit and clock forms make of a text.
+struct LengthWithUnits {
+    enum class Reading {
+        OtherText,  // in none of the forms: the number reader reads it
+        Length,     // hours holds the length
+        Refused,    // shaped like one of the forms, but it gives no length
+    };
+    Reading reading = Reading::OtherText;
+    double hours = 0;
+};
 using Reading = LengthWithUnits::Reading;
 
 LengthWithUnits Length(double hours) { return {Reading::Length, hours}; }
@@ -143,8 +152,6 @@ LengthWithUnits ReadClockForm(const std::string& s)
     return Length(HoursForSeconds(hours * 3600 + minutes * 60 + seconds));
 }
 
-}  // namespace
-
 LengthWithUnits ReadLengthWithUnits(std::string_view text)
 {
     const std::string s = Normalised(text);
@@ -153,9 +160,16 @@ LengthWithUnits ReadLengthWithUnits(std::string_view text)
     return ReadUnitForm(s);
 }
 
+// A letter, or a byte of a character outside ASCII: the start of a word
+// after the number.
+bool StartsAWord(char c) { return IsLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
+
+}  // namespace
+
 std::optional<double> ReadLength(std::string_view text)
 {
-    const LengthWithUnits read = ReadLengthWithUnits(text);
+    const std::string folded = FoldedToAscii(text);
+    const LengthWithUnits read = ReadLengthWithUnits(folded);
     switch (read.reading) {
     case Reading::Length:
         return read.hours;
@@ -164,7 +178,11 @@ std::optional<double> ReadLength(std::string_view text)
     case Reading::OtherText:
         break;
     }
-    return ParseHours(text);
+    const LeadingNumber number = ReadLeadingNumber(folded);
+    for (std::size_t i = number.end; i < folded.size(); ++i)
+        if (StartsAWord(folded[i]))
+            return std::nullopt;
+    return number.hours;
 }
 
 double HoursForSeconds(double seconds)

@@ -43,6 +43,15 @@ xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
 wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
 stop_horlo
 
+# A length of two lines is read as a paste of it is, its first line alone:
+# 1.8 s, as above. Read whole, "0.0005e9" would be 500,000 hours and
+# "Error!".
+start_horlo $'0.0005\ne9'
+wait_for 10 time_up_box || fail "no Time Up! after a length of two lines on the command line"
+xdotool windowactivate --sync "$(time_up_box)" key Return 2>/dev/null || true
+wait_for 5 no_time_up_box || fail "the Time Up! box did not close"
+stop_horlo
+
 # Restored by a session manager at login: Qt's own -session and its value,
 # and no LENGTH. The window opens as usual; the value is no length.
 if [ "$TAKES_QT_OPTIONS" != 0 ]; then

@@ -3,39 +3,45 @@
 // Any bytes typed or pasted into the entry box: reading, starting and
 // stepping must stay defined. Built with the address and undefined-behaviour
 // sanitizers, which turn any slip into a crash.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "countdown/ascii_folding.h"
 #include "countdown/engine.h"
 #include "countdown/length_units.h"
 #include "countdown/status_texts.h"
 
+namespace {
+
+bool SameReading(double a, double b) { return a == b || (a != a && b != b); }
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    // The unit step stands in front of the number reader, never beside it:
-    // its length wins, its refusal is final, and anything else is the
-    // number reader's.
-    const horlo::LengthWithUnits withUnits = horlo::ReadLengthWithUnits(text);
     const std::optional<double> read = horlo::ReadLength(text);
-    switch (withUnits.reading) {
-    case horlo::LengthWithUnits::Reading::Length:
-        if (!read || !(*read == withUnits.hours || (*read != *read && withUnits.hours != withUnits.hours)))
-            __builtin_trap();
-        break;
-    case horlo::LengthWithUnits::Reading::Refused:
-        if (read)
-            __builtin_trap();
-        break;
-    case horlo::LengthWithUnits::Reading::OtherText: {
-        const double old = horlo::ParseHours(text);
-        if (!read || !(*read == old || (*read != *read && old != old)))
-            __builtin_trap();
-        break;
-    }
-    }
+
+    // Folding is done once and for all: a folded text folds to itself, is
+    // never longer, and reads as the text it came from.
+    const std::string folded = horlo::FoldedToAscii(text);
+    if (folded.size() > text.size() || horlo::FoldedToAscii(folded) != folded)
+        __builtin_trap();
+    const std::optional<double> readFolded = horlo::ReadLength(folded);
+    if (read.has_value() != readFolded.has_value() || (read && !SameReading(*read, *readFolded)))
+        __builtin_trap();
+
+    // Without a letter, a colon or a character outside ASCII no unit, clock
+    // or word is in sight: the number reader's reading stands.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ':' || static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    if (plain && (!read || !SameReading(*read, horlo::ParseHours(text))))
+        __builtin_trap();
 
     horlo::CountdownState state;
     if (horlo::StartCountdown(state, "0.01") != horlo::StartResult::Accepted)
