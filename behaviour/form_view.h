@@ -50,6 +50,9 @@ public:
     virtual void SetBackColour(ControlId control, Colour colour) = 0;
     // The window's own background, which shows through the labels.
     virtual void SetWindowBackColour(Colour colour) = 0;
+    // The colour the desktop's theme gives a system colour now (its window
+    // text, its button text), never itself a system colour.
+    virtual Colour SystemColourNow(SystemColour colour) const = 0;
     // The image box shows the window's icon at its natural size.
     virtual void ShowWindowIcon(ControlId image) = 0;
 

@@ -212,6 +212,8 @@ void QtFormWindow::PlaceBeforeShowing()
 void QtFormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        behaviour_.OnSystemColoursChange();
     if (event->type() == QEvent::WindowStateChange && (windowState() & kStretchedStates))
         QTimer::singleShot(0, this, [this] {
             setWindowState(windowState() & ~kStretchedStates);
@@ -347,10 +349,29 @@ void QtFormWindow::DisableControl(ControlId control, std::string_view why)
 
 void QtFormWindow::SetForeColour(ControlId control, Colour colour)
 {
-    if (control == ControlId::Line1)
+    if (control == ControlId::Line1) {
         controls_.Line1->SetColour(ToQColor(colour, palette()));
-    else if (QWidget* widget = controls_.Widget(control))
-        SetColour(widget, {QPalette::WindowText}, ToQColor(colour, palette()));
+        return;
+    }
+    QWidget* widget = controls_.Widget(control);
+    if (!widget)
+        return;
+    // A label and a check box draw their text in the window text role, a
+    // button in its own; a greyed-out control keeps the theme's grey.
+    QPalette colours = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            colours.setColor(group, role, ToQColor(colour, colours));
+    widget->setPalette(colours);
+}
+
+Colour QtFormWindow::SystemColourNow(SystemColour colour) const
+{
+    // The application's palette is the theme's; the window's own has the
+    // white the load step gave it.
+    const QColor theme = ToQColor(ColourOf(colour), QApplication::palette());
+    return Rgb(static_cast<std::uint8_t>(theme.red()), static_cast<std::uint8_t>(theme.green()),
+               static_cast<std::uint8_t>(theme.blue()));
 }
 
 void QtFormWindow::SetBackColour(ControlId control, Colour colour)
