@@ -96,6 +96,9 @@ for scale in $SCALES; do
   read -r ratio back _ < <(contrast_in "$boxfile" $((w / 4)) $((h / 10)) $((w * 7 / 10)) $((h * 45 / 100)))
   readable "$ratio" || fail "$scale: the help box's lines have a contrast of $ratio to 1 on $back (see $boxfile)"
   summary+="; help box $ratio on $back"
+  # A scheme that gives the boxes a background of its own shows it there.
+  [ -z "${THEME_BOX:-}" ] || [ "$back" = "$THEME_BOX" ] \
+    || fail "$scale: the help box is drawn on $back, not the scheme's $THEME_BOX (see $boxfile)"
   xdotool key Return
   wait_for 5 no_box_named 'Help info' || fail "$scale: the help box did not close"
   note "$scale: $summary"
