@@ -36,6 +36,17 @@ contrast_in() {
       printf "%.2f %s %.3f\n", best, back, b
     }'
 }
+# The client area as the screen shows it now, into FILE.
+shoot_client() {  # FILE
+  local x y ox oy
+  read -r x y _ _ < <(geometry)
+  read -r ox oy < <(client_origin)
+  import -window root -crop "$(scaled 212)x$(scaled 192)+$((x + ox))+$((y + oy))" +repage "$1" 2>/dev/null
+}
+# Whether the client area is mostly white now.
+drawn_white() {  # FILE
+  shoot_client "$1" && [ "$(contrast_in "$1" 0 0 "$(scaled 212)" "$(scaled 192)" | cut -d' ' -f2)" = 255,255,255 ]
+}
 # A length in pixels at 96 dots per inch, on the screen at SCALE.
 scaled() { awk -v v="$1" -v s="$SCALE" 'BEGIN { printf "%d\n", v * s }'; }
 readable() { awk -v r="$1" 'BEGIN { exit !(r >= 4.5) }'; }
@@ -57,13 +68,12 @@ first=1
 for scale in $SCALES; do
   use_scale "$scale"
   start_themed
-  # The clock line is drawn before anything is measured.
-  sleep 1
-  read -r x y _ _ < <(geometry)
-  read -r ox oy < <(client_origin)
   file="$ARTIFACTS/theme-$HORLO_THEME-$scale.png"
-  import -window root -crop "$(scaled 212)x$(scaled 192)+$((x + ox))+$((y + oy))" +repage "$file" 2>/dev/null \
-    || fail "$scale: no screenshot"
+  # Measured once the window shows the white of its load step, with the
+  # rest of its first paint.
+  wait_for 10 drawn_white "$file" || fail "$scale: the window never showed its white (see $file)"
+  sleep 0.3
+  shoot_client "$file" || fail "$scale: no screenshot"
 
   read -r ratio back luminance < <(contrast_in "$file" $(for v in $ENTRY; do scaled "$v"; done))
   case $THEME_ENTRY in

@@ -101,7 +101,10 @@ start_without_wine_fonts() {
 # No scale of Qt's own here.
 SCALES="96 120 168 192"
 use_theme() {  # NAME
-  local scheme saved
+  # Kept in the build tree, so that a run killed before its end has its
+  # colours put back by the next.
+  local scheme saved="$HORLO_BUILD_DIR/colours-before-theme.reg"
+  [ ! -e "$saved" ] || restore_colours "$saved" || fail "a run before left its colours in the prefix"
   THEME_ENV=()
   case $1 in
     light) THEME_ENTRY=light; return ;;
@@ -159,13 +162,20 @@ WindowFrame=0 0 0
 Background=255 255 255' ;;
     *) echo "SKIP: $1 is a Linux desktop's theme, which a Windows program does not see"; exit 77 ;;
   esac
-  saved=$(mktemp --suffix=.reg)
-  on_exit "rm -f '$saved' '$saved.new'"
   "$HORLO_WINE_RUN" reg export 'HKCU\Control Panel\Colors' "Z:$saved" /y >/dev/null 2>&1 || : > "$saved"
-  on_exit "env -u HORLO_WINEPREFIX \"\$HORLO_WINE_RUN\" reg delete 'HKCU\\Control Panel\\Colors' /f >/dev/null 2>&1; [ ! -s '$saved' ] || env -u HORLO_WINEPREFIX \"\$HORLO_WINE_RUN\" reg import 'Z:$saved' >/dev/null 2>&1"
+  on_exit "restore_colours '$saved'"
   { printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\r\n'
     printf '%s\n' "$scheme" | awk -F= '{ printf "\"%s\"=\"%s\"\r\n", $1, $2 }'; } > "$saved.new"
   "$HORLO_WINE_RUN" reg import "Z:$saved.new" >/dev/null 2>&1 || fail "could not set the $1 colours"
+  rm -f "$saved.new"
+}
+# Puts back the colours saved in FILE (none: Wine's own), in the build
+# tree's prefix, and forgets them.
+restore_colours() {  # FILE
+  env -u HORLO_WINEPREFIX "$HORLO_WINE_RUN" reg delete 'HKCU\Control Panel\Colors' /f >/dev/null 2>&1 || true
+  [ ! -s "$1" ] || env -u HORLO_WINEPREFIX "$HORLO_WINE_RUN" reg import "Z:$1" >/dev/null 2>&1 \
+    || { echo "could not put back the colours saved in $1" >&2; return 1; }
+  rm -f "$1"
 }
 
 # Wine draws the frame of a translucent window itself, so its X window is
