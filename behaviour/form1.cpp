@@ -169,9 +169,11 @@ void Form1::OnSystemColoursChange()
 void Form1::ShowTextsReadably()
 {
     for (const ControlRow& row : kControls)
-        if (const std::optional<Colour> background = ForcedBackgroundOf(row.id))
+        if (const std::optional<Colour> forced = ForcedBackgroundOf(row.id)) {
+            const Colour background = view_.BackgroundShownIn(row.id).value_or(*forced);
             view_.SetForeColour(row.id,
-                                ReadableTextColour(view_.SystemColourNow(SystemTextOf(row.kind)), *background));
+                                ReadableTextColour(view_.SystemColourNow(SystemTextOf(row.kind)), background));
+        }
 }
 
 void Form1::OkFlow()

@@ -133,6 +133,25 @@ TEST(ReadableTexts, UnderADarkThemeTheLoadStepDrawsThemBlack)
     EXPECT_EQ(calls, expected);
 }
 
+// A style that paints the button's face in a dark colour of its own,
+// whatever the window gives it: the theme's light caption reads there, and
+// black would not.
+TEST(ReadableTexts, OnAFaceTheStylePaintsItselfFollowThatFace)
+{
+    RecordingView view;
+    view.systemColours[SystemColour::WindowText] = Rgb(238, 238, 236);
+    view.systemColours[SystemColour::ButtonText] = Rgb(238, 238, 236);
+    view.shownBackgrounds[ControlId::Command1] = Rgb(56, 56, 56);
+    Form1 form(view, view);
+    form.OnLoad();
+    Calls calls;
+    for (const std::string& call : view.Take())
+        if (call.starts_with("forecolour Command1") || call.starts_with("forecolour Label4"))
+            calls.push_back(call);
+    const Calls expected = {"forecolour Label4 000000", "forecolour Command1 ECEEEE"};
+    EXPECT_EQ(calls, expected);
+}
+
 // A change of the desktop's colours while the window is open colours the
 // texts anew: a theme whose text reads on white keeps it; nothing happens
 // before the load step.

@@ -453,6 +453,12 @@ INI
         || { echo "SKIP: qt6-gtk-platformtheme (Qt's GTK theme) is not installed"; exit 77; }
       THEME_ENV+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
       THEME_ENTRY=dark ;;
+    adwaita-qt-dark)
+      # adwaita-qt's own dark style over the same, as GNOME users set it.
+      dpkg-query -W -f='${Status}' adwaita-qt6 2>/dev/null | grep -q 'ok installed' \
+        || { echo "SKIP: adwaita-qt6 (GNOME's style for Qt) is not installed"; exit 77; }
+      THEME_ENV+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_STYLE_OVERRIDE=Adwaita-Dark)
+      THEME_ENTRY=dark ;;
     qt6ct-darker)
       [ -e /usr/share/qt6ct/colors/darker.conf ] || { echo "SKIP: qt6ct is not installed"; exit 77; }
       mkdir -p "$config/qt6ct"
