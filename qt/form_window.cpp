@@ -374,7 +374,8 @@ void QtFormWindow::SetForeColour(ControlId control, Colour colour)
 std::optional<Colour> QtFormWindow::BackgroundShownIn(ControlId control) const
 {
     // Styles draw a button's face from its palette or in colours of their
-    // own: the face is what the button shows most of, drawn once aside.
+    // own: the face is what the button, drawn once aside, covers most of.
+    // What it leaves uncovered shows the window's white, which is no news.
     QWidget* widget = controls_.Widget(control);
     if (!widget || RowOf(control).kind != ControlKind::PushButton)
         return std::nullopt;
@@ -382,7 +383,8 @@ std::optional<Colour> QtFormWindow::BackgroundShownIn(ControlId control) const
     std::map<QRgb, int> counts;
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x)
-            ++counts[face.pixel(x, y) & RGB_MASK];
+            if (const QRgb pixel = face.pixel(x, y); qAlpha(pixel) == 255)
+                ++counts[pixel & RGB_MASK];
     if (counts.empty())
         return std::nullopt;
     const QRgb most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
