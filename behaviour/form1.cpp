@@ -6,6 +6,7 @@
 
 #include "behaviour/form1.h"
 
+#include "behaviour/readable_text.h"
 #include "countdown/status_texts.h"
 
 // The build gives the address (HORLO_WEB_ADDRESS in CMakeLists.txt), the
@@ -21,7 +22,11 @@ Form1::Form1(FormView& view, TickerHost& host)
 {
 }
 
-void Form1::OnLoad() { LoadStep(); }
+void Form1::OnLoad()
+{
+    loaded_ = true;
+    LoadStep();
+}
 
 void Form1::StartWithLength(std::string_view length)
 {
@@ -140,10 +145,11 @@ void Form1::LoadStep()
     ShowClockLine();
     view_.SetText(ControlId::Label2, kStartLineAtLoad);
     view_.SetForeColour(ControlId::Label5, Rgb(0, 0, 255));
-    view_.SetWindowBackColour(Rgb(255, 255, 255));
-    view_.SetBackColour(ControlId::Check1, Rgb(255, 255, 255));
-    view_.SetBackColour(ControlId::Check2, Rgb(255, 255, 255));
+    view_.SetWindowBackColour(kWindowBackLoaded);
+    view_.SetBackColour(ControlId::Check1, kCheckBackLoaded);
+    view_.SetBackColour(ControlId::Check2, kCheckBackLoaded);
     view_.SetForeColour(ControlId::Line1, Rgb(150, 150, 150));
+    ShowTextsReadably();
     // Setting the value raises the check box's click event, as a user's
     // click would: the window is on top from the moment it is shown. Where
     // the window system cannot keep it there, the box does not claim it.
@@ -152,6 +158,22 @@ void Form1::LoadStep()
     if (!notOnTop.empty())
         view_.DisableControl(ControlId::Check1, notOnTop);
     OnClick(ControlId::Check1);
+}
+
+void Form1::OnSystemColoursChange()
+{
+    if (loaded_)
+        ShowTextsReadably();
+}
+
+void Form1::ShowTextsReadably()
+{
+    for (const ControlRow& row : kControls)
+        if (const std::optional<Colour> forced = ForcedBackgroundOf(row.id)) {
+            const Colour background = view_.BackgroundShownIn(row.id).value_or(*forced);
+            view_.SetForeColour(row.id,
+                                ReadableTextColour(view_.SystemColourNow(SystemTextOf(row.kind)), background));
+        }
 }
 
 void Form1::OkFlow()

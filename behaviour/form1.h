@@ -96,6 +96,10 @@ public:
     void OnBoxShown();
     // The user acted on the alarm's announcement (clicked the notification).
     void OnAnnouncementActivated();
+    // The desktop's colours have changed (another theme, a high-contrast
+    // scheme): the texts on the window's own backgrounds are coloured anew.
+    // Nothing before the load step.
+    void OnSystemColoursChange();
 
     // Translucency and stacking (window_effects.cpp).
     void ApplyOpacity();
@@ -115,12 +119,14 @@ private:
     void ReadyTheAlarmBox();
     void ShowClockLine();
     void ShowHelpBox();
+    void ShowTextsReadably();
     void Flash();
 
     FormView& view_;
     TickerSet tickers_;
     NativeHandle FlashHwnd = 0;
     TimeOfDay startedAt_{};  // of the last accepted start, for the alarm's announcement
+    bool loaded_ = false;
     bool activated_ = false;
     bool canBeSeen_ = true;
     bool alarmBoxReady_ = false;

@@ -45,7 +45,9 @@ constexpr std::uint8_t RedOf(Colour c) { return static_cast<std::uint8_t>(c); }
 constexpr std::uint8_t GreenOf(Colour c) { return static_cast<std::uint8_t>(c >> 8); }
 constexpr std::uint8_t BlueOf(Colour c) { return static_cast<std::uint8_t>(c >> 16); }
 
-enum class SystemColour { ActiveBorder = 10, ButtonFace = 15 };
+// Windows' numbers for them (GetSysColor's); the other toolkit maps them
+// onto its palette.
+enum class SystemColour { WindowText = 8, ActiveBorder = 10, ButtonFace = 15, ButtonText = 18 };
 constexpr Colour ColourOf(SystemColour system) { return 0x80000000u | static_cast<Colour>(system); }
 constexpr bool IsSystemColour(Colour c) { return (c & 0x80000000u) != 0; }
 constexpr SystemColour SystemColourOf(Colour c) { return static_cast<SystemColour>(c & 0xFFu); }
@@ -84,6 +86,10 @@ inline constexpr FontFace kStatusFont{"Tahoma", 15.75, false, false};
 inline constexpr FontFace kBoxFont{"Tahoma", 9, true, false};
 inline constexpr FontFace kNoFont{nullptr, 0, false, false};
 inline constexpr Colour kWhite = 0x00FFFFFF;
+// The backgrounds the load step gives the window, which shows through the
+// labels, and the check boxes.
+inline constexpr Colour kWindowBackLoaded = kWhite;
+inline constexpr Colour kCheckBackLoaded = kWhite;
 
 inline constexpr std::array<ControlRow, 11> kControls{{
     // id, name, kind, text, left, top, width, height, font, fore, back, pointer, focus order,

@@ -15,6 +15,7 @@
 // window system has nothing to do for them; each says what its default is.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,14 @@ public:
     virtual void SetBackColour(ControlId control, Colour colour) = 0;
     // The window's own background, which shows through the labels.
     virtual void SetWindowBackColour(Colour colour) = 0;
+    // The colour the desktop's theme gives a system colour now (its window
+    // text, its button text), never itself a system colour.
+    virtual Colour SystemColourNow(SystemColour colour) const = 0;
+    // The colour a control's background shows in where the toolkit's style
+    // paints it in a colour of its own, not the one the window gives it (a
+    // style that draws every button's face itself); none where it shows the
+    // window's, as by default.
+    virtual std::optional<Colour> BackgroundShownIn(ControlId /*control*/) const { return std::nullopt; }
     // The image box shows the window's icon at its natural size.
     virtual void ShowWindowIcon(ControlId image) = 0;
 

@@ -183,8 +183,10 @@ QColor ToQColor(Colour colour, const QPalette& palette)
     if (!IsSystemColour(colour))
         return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
     switch (SystemColourOf(colour)) {
+    case SystemColour::WindowText: return palette.color(QPalette::Active, QPalette::WindowText);
     case SystemColour::ActiveBorder: return palette.color(QPalette::Active, QPalette::Mid);
     case SystemColour::ButtonFace: return palette.color(QPalette::Active, QPalette::Button);
+    case SystemColour::ButtonText: return palette.color(QPalette::Active, QPalette::ButtonText);
     }
     return palette.color(QPalette::Window);
 }

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <map>
 #include <utility>
 
 #include "countdown/boot_clock.h"
@@ -212,6 +214,8 @@ void QtFormWindow::PlaceBeforeShowing()
 void QtFormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        behaviour_.OnSystemColoursChange();
     if (event->type() == QEvent::WindowStateChange && (windowState() & kStretchedStates))
         QTimer::singleShot(0, this, [this] {
             setWindowState(windowState() & ~kStretchedStates);
@@ -347,10 +351,56 @@ void QtFormWindow::DisableControl(ControlId control, std::string_view why)
 
 void QtFormWindow::SetForeColour(ControlId control, Colour colour)
 {
-    if (control == ControlId::Line1)
+    if (control == ControlId::Line1) {
         controls_.Line1->SetColour(ToQColor(colour, palette()));
-    else if (QWidget* widget = controls_.Widget(control))
-        SetColour(widget, {QPalette::WindowText}, ToQColor(colour, palette()));
+        return;
+    }
+    QWidget* widget = controls_.Widget(control);
+    if (!widget)
+        return;
+    // Labels and check boxes draw their text in the window text role, a
+    // button in its own, and some styles (adwaita-qt's) a check box's in the
+    // text role; a greyed-out control keeps the theme's grey.
+    QPalette colours = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            colours.setColor(group, role, ToQColor(colour, colours));
+        if (RowOf(control).kind == ControlKind::CheckBox)
+            colours.setColor(group, QPalette::Text, ToQColor(colour, colours));
+    }
+    widget->setPalette(colours);
+}
+
+std::optional<Colour> QtFormWindow::BackgroundShownIn(ControlId control) const
+{
+    // Styles draw a button's face from its palette or in colours of their
+    // own: the face is what the button, drawn once aside, covers most of.
+    // What it leaves uncovered shows the window's white, which is no news.
+    QWidget* widget = controls_.Widget(control);
+    if (!widget || RowOf(control).kind != ControlKind::PushButton)
+        return std::nullopt;
+    const QImage face = widget->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (const QRgb pixel = face.pixel(x, y); qAlpha(pixel) == 255)
+                ++counts[pixel & RGB_MASK];
+    if (counts.empty())
+        return std::nullopt;
+    const QRgb most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first;
+    return Rgb(static_cast<std::uint8_t>(qRed(most)), static_cast<std::uint8_t>(qGreen(most)),
+               static_cast<std::uint8_t>(qBlue(most)));
+}
+
+Colour QtFormWindow::SystemColourNow(SystemColour colour) const
+{
+    // The application's palette is the theme's; the window's own has the
+    // white the load step gave it.
+    const QColor theme = ToQColor(ColourOf(colour), QApplication::palette());
+    return Rgb(static_cast<std::uint8_t>(theme.red()), static_cast<std::uint8_t>(theme.green()),
+               static_cast<std::uint8_t>(theme.blue()));
 }
 
 void QtFormWindow::SetBackColour(ControlId control, Colour colour)
@@ -358,8 +408,12 @@ void QtFormWindow::SetBackColour(ControlId control, Colour colour)
     QWidget* widget = controls_.Widget(control);
     if (!widget)
         return;
-    // A check box fills its background in the button role.
-    SetColour(widget, {QPalette::Window, QPalette::Button}, ToQColor(colour, palette()));
+    // A check box fills its background in the button role, and its box in
+    // the base role: both on the window's own white, with the text on it.
+    if (RowOf(control).kind == ControlKind::CheckBox)
+        SetColour(widget, {QPalette::Window, QPalette::Button, QPalette::Base}, ToQColor(colour, palette()));
+    else
+        SetColour(widget, {QPalette::Window, QPalette::Button}, ToQColor(colour, palette()));
     widget->setAutoFillBackground(true);
 }
 

@@ -97,6 +97,8 @@ private:
     void SetForeColour(ControlId control, Colour colour) override;
     void SetBackColour(ControlId control, Colour colour) override;
     void SetWindowBackColour(Colour colour) override;
+    Colour SystemColourNow(SystemColour colour) const override;
+    std::optional<Colour> BackgroundShownIn(ControlId control) const override;
     void ShowWindowIcon(ControlId image) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void Announce(std::string_view title, std::string_view text) override;

@@ -247,7 +247,8 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (item.CtlType == ODT_BUTTON) {
             const auto control = controls_.FromHandle(item.hwndItem);
             const Colours& colours = control ? ColoursOf(*control) : windowColours_;
-            DrawOkButton(item, colours.back ? colours.backColour : GetSysColor(COLOR_BTNFACE));
+            DrawOkButton(item, colours.back ? colours.backColour : GetSysColor(COLOR_BTNFACE),
+                         colours.hasFore ? colours.fore : GetSysColor(COLOR_BTNTEXT));
             return TRUE;
         }
         if (item.CtlType == ODT_STATIC) {
@@ -256,6 +257,10 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        form_.OnSystemColoursChange();
+        break;
     case WM_ERASEBKGND: {
         RECT area{};
         GetClientRect(window_, &area);
@@ -438,6 +443,11 @@ void Win32FormWindow::SetForeColour(ControlId control, Colour colour)
         InvalidateRect(child, nullptr, TRUE);
     else
         InvalidateRect(window_, nullptr, TRUE);
+}
+
+Colour Win32FormWindow::SystemColourNow(SystemColour colour) const
+{
+    return GetSysColor(static_cast<int>(colour));
 }
 
 void Win32FormWindow::SetBackColour(ControlId control, Colour colour)

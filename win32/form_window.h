@@ -48,6 +48,7 @@ private:
     void SetForeColour(ControlId control, Colour colour) override;
     void SetBackColour(ControlId control, Colour colour) override;
     void SetWindowBackColour(Colour colour) override;
+    Colour SystemColourNow(SystemColour colour) const override;
     void ShowWindowIcon(ControlId image) override;
     // No announcement nor box held ready: Windows' flashing task bar button
     // marks the alarm, and MessageBoxW builds its box in the showing.

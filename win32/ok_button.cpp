@@ -45,7 +45,7 @@ LRESULT CALLBACK OkButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM l
 
 void MakeOkButton(HWND button) { Subclass(button, OkButtonProc); }
 
-void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face)
+void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF text)
 {
     HDC dc = item.hDC;
     RECT area = item.rcItem;
@@ -55,16 +55,16 @@ void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face)
     DeleteObject(brush);
     DrawEdge(dc, &area, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
 
-    wchar_t text[64] = {};
-    GetWindowTextW(item.hwndItem, text, 64);
+    wchar_t caption[64] = {};
+    GetWindowTextW(item.hwndItem, caption, 64);
     RECT label = area;
     if (pressed)
         OffsetRect(&label, 1, 1);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor((item.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    SetTextColor(dc, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : text);
     // The button's own font: the drawing context need not hold it.
     HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
-    DrawTextW(dc, text, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(dc, caption, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, oldFont);
 
     if (item.itemState & ODS_FOCUS) {

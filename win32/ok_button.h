@@ -10,7 +10,8 @@
 namespace horlo {
 
 void MakeOkButton(HWND button);
-void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face);
+// Its caption in TEXT, or in the system's grey while it is greyed out.
+void DrawOkButton(const DRAWITEMSTRUCT& item, COLORREF face, COLORREF text);
 // The width the button needs for its caption in its font as drawn: the
 // caption inside the focus rectangle, which stands inside the edge.
 int OkButtonWidth(HWND button);

@@ -29,6 +29,14 @@ TEST(LoadStep, PreparesTheWindowInItsOrder)
         "backcolour Check1 FFFFFF",
         "backcolour Check2 FFFFFF",
         "forecolour Line1 969696",
+        // The light theme's black text reads on the window's white.
+        "forecolour Label1 000000",
+        "forecolour Label2 000000",
+        "forecolour Label3 000000",
+        "forecolour Label4 000000",
+        "forecolour Command1 000000",
+        "forecolour Check2 000000",
+        "forecolour Check1 000000",
         // Ticking On top raises its click event: on top from the start.
         "tick Check1 on",
         "topmost",

@@ -67,6 +67,22 @@ void RecordingView::SetBackColour(ControlId control, Colour colour)
 
 void RecordingView::SetWindowBackColour(Colour colour) { calls.push_back("window backcolour " + Hex(colour)); }
 
+Colour RecordingView::SystemColourNow(SystemColour colour) const
+{
+    const auto found = systemColours.find(colour);
+    if (found != systemColours.end())
+        return found->second;
+    return colour == SystemColour::ButtonFace ? Rgb(240, 240, 240) : Rgb(0, 0, 0);
+}
+
+std::optional<Colour> RecordingView::BackgroundShownIn(ControlId control) const
+{
+    const auto found = shownBackgrounds.find(control);
+    if (found != shownBackgrounds.end())
+        return found->second;
+    return std::nullopt;
+}
+
 void RecordingView::ShowWindowIcon(ControlId image) { calls.push_back("icon " + NameOf(image)); }
 
 void RecordingView::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)

@@ -39,6 +39,10 @@ public:
     std::map<ControlId, bool> ticked;
     NativeHandle activeWindow = 0x2a;
     std::string whyNotOnTop;  // empty: the window system keeps a window on top
+    // The desktop's theme: a light one's black text unless a test says.
+    std::map<SystemColour, Colour> systemColours;
+    // Backgrounds a style paints in colours of its own.
+    std::map<ControlId, Colour> shownBackgrounds;
     TimeOfDay now{12, 34, 56};
     int quits = 0;
 
@@ -57,6 +61,8 @@ public:
     void SetForeColour(ControlId control, Colour colour) override;
     void SetBackColour(ControlId control, Colour colour) override;
     void SetWindowBackColour(Colour colour) override;
+    Colour SystemColourNow(SystemColour colour) const override;
+    std::optional<Colour> BackgroundShownIn(ControlId control) const override;
     void ShowWindowIcon(ControlId image) override;
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
     void Announce(std::string_view title, std::string_view text) override;

@@ -406,6 +406,91 @@ start_without_wine_fonts() {
   wait_for 5 is_active "$WID" || fail "the window was not activated"
 }
 
+# Users' colour settings, as each desktop keeps them. use_theme NAME makes
+# the program's next start (start_themed) see the theme, in a settings
+# folder of the scenario's own, and says how the entry box, which keeps the
+# theme's colours, looks under it (THEME_ENTRY: dark or light). A theme this
+# system cannot show ends the scenario as skipped, with the reason. A front
+# end with its own settings replaces these.
+THEME_ENV=()
+use_theme() {  # NAME
+  local config
+  config=$(mktemp -d)
+  on_exit "rm -rf '$config'"
+  THEME_ENV=(XDG_CONFIG_HOME="$config")
+  THEME_ENTRY=light
+  case $1 in
+    light) ;;
+    breeze-dark)
+      # Plasma's Breeze Dark colour scheme in kdeglobals, read by Qt's own
+      # KDE theme in a KDE session.
+      cat > "$config/kdeglobals" <<'INI'
+[General]
+ColorScheme=BreezeDark
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+[Colors:View]
+BackgroundNormal=27,30,32
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+[Colors:Window]
+BackgroundNormal=42,46,50
+ForegroundNormal=252,252,252
+ForegroundInactive=161,169,177
+INI
+      THEME_ENV+=(XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5)
+      THEME_ENTRY=dark ;;
+    adwaita-dark)
+      dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'ok installed' \
+        || { echo "SKIP: qt6-gtk-platformtheme (Qt's GTK theme) is not installed"; exit 77; }
+      THEME_ENV+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+      THEME_ENTRY=dark ;;
+    adwaita-qt-dark)
+      # adwaita-qt's own dark style over the same, as GNOME users set it.
+      dpkg-query -W -f='${Status}' adwaita-qt6 2>/dev/null | grep -q 'ok installed' \
+        || { echo "SKIP: adwaita-qt6 (GNOME's style for Qt) is not installed"; exit 77; }
+      THEME_ENV+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_STYLE_OVERRIDE=Adwaita-Dark)
+      THEME_ENTRY=dark ;;
+    qt6ct-darker)
+      [ -e /usr/share/qt6ct/colors/darker.conf ] || { echo "SKIP: qt6ct is not installed"; exit 77; }
+      mkdir -p "$config/qt6ct"
+      printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+        /usr/share/qt6ct/colors/darker.conf > "$config/qt6ct/qt6ct.conf"
+      THEME_ENV+=(QT_QPA_PLATFORMTHEME=qt6ct)
+      THEME_ENTRY=dark ;;
+    *) fail "no theme called $1" ;;
+  esac
+}
+# The scales a user sets: the screen's resolution in dots per inch, and
+# Qt's own factor over it (as DPI x FACTOR).
+SCALES="96 120 168 192 96x1.5"
+# Sets the resolution for the next start, and SCALE to how many screen
+# pixels a pixel at 96 dots per inch then takes.
+use_scale() {  # DPI[xFACTOR]
+  local dpi=${1%%x*} factor=1
+  [[ $1 != *x* ]] || factor=${1#*x}
+  set_resolution "$dpi"
+  SCALE_ENV=()
+  [ "$factor" = 1 ] || SCALE_ENV=(QT_SCALE_FACTOR="$factor")
+  SCALE=$(awk -v d="$dpi" -v f="$factor" 'BEGIN { print d / 96 * f }')
+}
+SCALE_ENV=()
+start_themed() {
+  # Exported for this start alone: bash gives the variables back as they
+  # were when the function returns.
+  local assignment
+  for assignment in "${THEME_ENV[@]}" "${SCALE_ENV[@]}"; do local -x "$assignment"; done
+  start_horlo
+}
+
 # What the front end under test can show; a front end's own file (named by
 # HORLO_FRONT_END) says where it differs, and replaces the helpers that
 # find and drive its window.

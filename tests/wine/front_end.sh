@@ -92,6 +92,92 @@ start_without_wine_fonts() {
   unset HORLO_WINEPREFIX
 }
 
+# Users' colours on Windows are a scheme's system colours, in the registry
+# (HKCU\Control Panel\Colors), where Windows' high-contrast schemes put
+# them and from where Wine reads them at a program's start (THEME_BOX: the
+# message boxes' background, the scheme's button face); the values
+# there before are put back when the scenario ends. Wine reports the
+# high-contrast mode itself as off whatever the colours (SPI_GETHIGHCONTRAST).
+# No scale of Qt's own here.
+SCALES="96 120 168 192"
+use_theme() {  # NAME
+  # Kept in the build tree, so that a run killed before its end has its
+  # colours put back by the next.
+  local scheme saved="$HORLO_BUILD_DIR/colours-before-theme.reg"
+  [ ! -e "$saved" ] || restore_colours "$saved" || fail "a run before left its colours in the prefix"
+  THEME_ENV=()
+  case $1 in
+    light) THEME_ENTRY=light; return ;;
+    high-contrast-black)
+      THEME_ENTRY=dark THEME_BOX=0,0,0
+      scheme='Window=0 0 0
+WindowText=255 255 255
+ButtonFace=0 0 0
+ButtonText=255 255 255
+ButtonHilight=255 255 255
+ButtonLight=255 255 255
+ButtonShadow=128 128 128
+ButtonDkShadow=255 255 255
+GrayText=63 242 63
+Hilight=26 235 255
+HilightText=0 0 0
+HotTrackingColor=255 255 0
+Menu=0 0 0
+MenuText=255 255 255
+InfoWindow=0 0 0
+InfoText=255 255 255
+ActiveTitle=0 0 0
+TitleText=255 255 255
+InactiveTitle=0 0 0
+InactiveTitleText=63 242 63
+ActiveBorder=0 0 0
+InactiveBorder=0 0 0
+WindowFrame=255 255 255
+Background=0 0 0' ;;
+    high-contrast-white)
+      THEME_ENTRY=light THEME_BOX=255,255,255
+      scheme='Window=255 255 255
+WindowText=0 0 0
+ButtonFace=255 255 255
+ButtonText=0 0 0
+ButtonHilight=0 0 0
+ButtonLight=255 255 255
+ButtonShadow=128 128 128
+ButtonDkShadow=0 0 0
+GrayText=96 0 0
+Hilight=55 0 110
+HilightText=255 255 255
+HotTrackingColor=0 0 159
+Menu=255 255 255
+MenuText=0 0 0
+InfoWindow=255 255 255
+InfoText=0 0 0
+ActiveTitle=255 255 255
+TitleText=0 0 0
+InactiveTitle=255 255 255
+InactiveTitleText=96 0 0
+ActiveBorder=255 255 255
+InactiveBorder=255 255 255
+WindowFrame=0 0 0
+Background=255 255 255' ;;
+    *) echo "SKIP: $1 is a Linux desktop's theme, which a Windows program does not see"; exit 77 ;;
+  esac
+  "$HORLO_WINE_RUN" reg export 'HKCU\Control Panel\Colors' "Z:$saved" /y >/dev/null 2>&1 || : > "$saved"
+  on_exit "restore_colours '$saved'"
+  { printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\r\n'
+    printf '%s\n' "$scheme" | awk -F= '{ printf "\"%s\"=\"%s\"\r\n", $1, $2 }'; } > "$saved.new"
+  "$HORLO_WINE_RUN" reg import "Z:$saved.new" >/dev/null 2>&1 || fail "could not set the $1 colours"
+  rm -f "$saved.new"
+}
+# Puts back the colours saved in FILE (none: Wine's own), in the build
+# tree's prefix, and forgets them.
+restore_colours() {  # FILE
+  env -u HORLO_WINEPREFIX "$HORLO_WINE_RUN" reg delete 'HKCU\Control Panel\Colors' /f >/dev/null 2>&1 || true
+  [ ! -s "$1" ] || env -u HORLO_WINEPREFIX "$HORLO_WINE_RUN" reg import "Z:$1" >/dev/null 2>&1 \
+    || { echo "could not put back the colours saved in $1" >&2; return 1; }
+  rm -f "$1"
+}
+
 # Wine draws the frame of a translucent window itself, so its X window is
 # the whole frame: a fixed border on three sides, the caption above. The
 # client area is 212 x 192 pixels at 96 dots per inch; a scenario at
