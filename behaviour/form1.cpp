@@ -110,9 +110,9 @@ void Form1::OnKeyDown(ControlId control, int keyCode)
     // Shift, Ctrl and Alt are not looked at.
     if (control == ControlId::Text1 && keyCode == kEnterKeyCode)
         OkFlow();
-    else if (keyCode == kHelpKeyCode)
-        ShowHelpBox();
 }
+
+void Form1::OnHelpKey() { ShowHelpBox(); }
 
 void Form1::OnTick(Ticker ticker)
 {

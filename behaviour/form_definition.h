@@ -26,6 +26,11 @@ constexpr bool TakesFocus(ControlKind kind)
     return kind == ControlKind::TextBox || kind == ControlKind::PushButton || kind == ControlKind::CheckBox;
 }
 
+// Labels pass the pointer's presses, releases and double presses on to the
+// window's behaviour (Form1's OnPointer*). The image box takes its own and
+// does nothing with them; the line lets them through to the background.
+constexpr bool TakesClicks(ControlKind kind) { return kind == ControlKind::Label; }
+
 struct FontFace {
     const char* family;  // nullptr: the window's default font
     double points;

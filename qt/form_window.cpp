@@ -247,7 +247,10 @@ void QtFormWindow::PutBack()
 
 void QtFormWindow::ForwardEvents()
 {
-    for (ControlId id : {ControlId::Label1, ControlId::Label2, ControlId::Label3, ControlId::Label4, ControlId::Label5}) {
+    for (const ControlRow& row : kControls) {
+        if (!TakesClicks(row.kind))
+            continue;
+        const ControlId id = row.id;
         ClickLabel* label = controls_.Label(id);
         connect(label, &ClickLabel::pressed, this, [this, id] { behaviour_.OnPointerPress(id); });
         connect(label, &ClickLabel::released, this, [this, id](bool overIt) { behaviour_.OnPointerRelease(id, overIt); });
@@ -294,11 +297,7 @@ void QtFormWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    ControlId focused = FocusChain()[0];
-    for (const ControlRow& row : kControls)
-        if (controls_.Widget(row.id) == focusWidget())
-            focused = row.id;
-    behaviour_.OnKeyDown(focused, kHelpKeyCode);
+    behaviour_.OnHelpKey();
 }
 
 void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event)
