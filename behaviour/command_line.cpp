@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #ifndef HORLO_VERSION
-#define HORLO_VERSION "1.0.0"
+#error "HORLO_VERSION is the project's version, given by behaviour/CMakeLists.txt"
 #endif
 
 namespace horlo {
