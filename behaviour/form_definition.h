@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "behaviour/program_name.h"
+
 namespace horlo {
 
 // The window's controls: exactly the rows of kControls, in their order.
@@ -76,7 +78,7 @@ struct ControlRow {
     const char* accessibleName;
 };
 
-inline constexpr const char* kWindowCaption = "Horlo";
+inline constexpr const char* kWindowCaption = kProgramName;
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 inline constexpr int kClientWidthTwips = 3180;
