@@ -7,7 +7,7 @@
 #include "behaviour/single_line_paste.h"
 
 #ifndef HORLO_VERSION
-#define HORLO_VERSION "1.0.0"
+#error "HORLO_VERSION is the project's version, given by behaviour/CMakeLists.txt"
 #endif
 
 namespace horlo {

@@ -96,10 +96,8 @@ void Form1::OnPointerDoublePress(ClickTarget where)
 
 void Form1::OnWake() { tickers_.Wake(); }
 
-// The clock line is the only work nobody needs while the window cannot be
-// seen: the countdown must reach its alarm, and the flashes show on the task
-// bar. It is brought up to date before the window shows again, so a stale
-// time is never seen.
+// Unseen, only the clock line rests: the countdown must reach its alarm and
+// the flashes show on the task bar. It is brought up to date on showing.
 void Form1::OnVisibilityChange(bool canBeSeen)
 {
     if (canBeSeen == canBeSeen_)
@@ -115,9 +113,9 @@ void Form1::OnKeyDown(ControlId control, int keyCode)
     // Shift, Ctrl and Alt are not looked at.
     if (control == ControlId::Text1 && keyCode == kEnterKeyCode)
         OkFlow();
-    else if (keyCode == kHelpKeyCode)
-        ShowHelpBox();
 }
+
+void Form1::OnHelpKey() { ShowHelpBox(); }
 
 void Form1::OnTick(Ticker ticker)
 {
@@ -200,9 +198,8 @@ void Form1::CountdownStep()
     }
 }
 
-// "Time Up!" is made ready one step ahead, so that the deadline only shows
-// it; a countdown further from its end holds no box, and memory stays as
-// it is while idle or counting.
+// "Time Up!" is made ready one step ahead, so the deadline only shows it;
+// no box is held earlier than that.
 void Form1::ReadyTheAlarmBox()
 {
     const bool wanted = NextStepFinishes(Countdown);

@@ -18,11 +18,9 @@
 
 namespace horlo {
 
-// Key codes as Windows numbers them: Enter, main or keypad, starts the
-// countdown from the entry box; F1, from wherever the focus is, shows the
-// help, as a click on "Help!" does.
+// Enter's key code as Windows numbers it; Enter, main or keypad, in the
+// entry box starts the countdown.
 inline constexpr int kEnterKeyCode = 13;
-inline constexpr int kHelpKeyCode = 112;
 
 // The alarm's box text.
 inline constexpr const char* kTimeUpText = "Time Up!";
@@ -73,8 +71,10 @@ public:
     void OnClick(ClickTarget target);
     void OnDoubleClick(ClickTarget target);
     // A key pressed while the control has the focus; a front end reports
-    // Enter in the entry box and F1 anywhere in the window.
+    // Enter in the entry box.
     void OnKeyDown(ControlId control, int keyCode);
+    // F1, wherever the focus is in the window: the help, as "Help!" shows it.
+    void OnHelpKey();
     // The pointer's primary button on a label, the entry box or the
     // window's background. A press and its release over the same place
     // (for the background: inside the window's client area) make a click;

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "behaviour/program_name.h"
+
 namespace horlo {
 
 // The window's controls: exactly the rows of kControls, in their order.
@@ -25,6 +27,11 @@ constexpr bool TakesFocus(ControlKind kind)
 {
     return kind == ControlKind::TextBox || kind == ControlKind::PushButton || kind == ControlKind::CheckBox;
 }
+
+// Labels pass the pointer's presses, releases and double presses on to the
+// window's behaviour (Form1's OnPointer*). The image box takes its own and
+// does nothing with them; the line lets them through to the background.
+constexpr bool TakesClicks(ControlKind kind) { return kind == ControlKind::Label; }
 
 struct FontFace {
     const char* family;  // nullptr: the window's default font
@@ -73,7 +80,7 @@ struct ControlRow {
     const char* accessibleName;
 };
 
-inline constexpr const char* kWindowCaption = "Horlo";
+inline constexpr const char* kWindowCaption = kProgramName;
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 inline constexpr int kClientWidthTwips = 3180;

@@ -1,38 +1,29 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Horlo developers
 #pragma once
-// The window's three tickers and when each of them ticks, on whichever
-// toolkit shows the window. A front end supplies one wake-up (TickerHost;
-// the clocks are the system's unless a test gives its own) and hands every
-// wake-up back to Wake(), which delivers the ticks that are due, in order,
-// on the window's thread.
+// The window's three tickers and when each ticks, on any toolkit. A front
+// end supplies one wake-up (TickerHost) and hands each back to Wake(), which
+// delivers the ticks that are due, in order, on the window's thread.
 //
-// Each ticker has the policy that makes it right for the user:
-//  - CountdownTicker catches up. It ticks once for every whole interval
-//    since it was switched on, measured on the boot clock, which runs on
-//    while the program is stopped or the machine sleeps: ticks that could
-//    not come on time come at once, so the alarm is never late by a stall,
-//    and no tick ever comes early.
-//  - ClockTicker ticks just past each second of the wall clock, so the
-//    clock line changes when the second does. Its next tick is set before
-//    its tick is delivered, and a change of the wall clock moves its phase
-//    from the next tick on.
-//  - FlashTicker keeps its phase, but the flashes missed in a stall come as
-//    one: each flash only turns the caption over.
+//  - CountdownTicker catches up: one tick for every whole interval since it
+//    was switched on, on the boot clock, so a stall or a sleep never makes
+//    the alarm late, and no tick comes early.
+//  - ClockTicker ticks just past each second of the wall clock, so the clock
+//    line changes with the second; a change of the wall clock moves its
+//    phase from the next tick on.
+//  - FlashTicker keeps its phase; flashes missed in a stall come as one.
 //
-// A ticker can be held: it stays on, but is not due and asks for no
-// wake-up while its work would be seen by nobody (the clock line of a window
-// that cannot be seen). Released, it starts its interval afresh from now;
-// bringing its work up to date at once is the caller's.
+// A held ticker stays on but is never due and asks for no wake-up (the clock
+// line of a window nobody can see). Released, its interval starts afresh;
+// bringing its work up to date is the caller's.
 //
-// Beside the tickers, one timeout: a single call, a set time from now, for
-// work that waits on a word from the window system but no longer than that.
+// Beside the tickers, one timeout: a single call a set time from now, for
+// work that waits on the window system but no longer than that.
 //
-// Rules for all three: an interval of 0 gives no ticks, whether the ticker
-// is on or not. Switching on a ticker that is on, or setting the interval
-// of a ticker that is on, starts its interval afresh from now. A tick's
-// handler may switch tickers, change intervals or run a modal box, whose
-// own event loop keeps the wake-ups, and so the ticks, coming.
+// For all three: an interval of 0 gives no ticks. Switching on a ticker that
+// is on, or setting its interval, starts the interval afresh. A tick's
+// handler may switch tickers, change intervals or run a modal box, whose own
+// event loop keeps the wake-ups coming.
 
 #include <array>
 #include <cstdint>

@@ -27,12 +27,8 @@ void Form1::TimeUp()
         view_.Quit();
         return;
     }
-    // "Time Up!" comes first. Starting the sound output and the desktop's
-    // notification both take the processor, and the notification the
-    // window system's attention, just when the box needs them to come on
-    // screen; so both follow the box as soon as it is there, and a moment
-    // later at most where the window system never says so, or keeps the
-    // box out of view.
+    // The box first: the chime and the notification would slow its coming
+    // on screen, so they wait for it, a moment at most.
     alarmFollowUpDue_ = true;
     tickers_.ArmTimeout(kAlarmFollowUpMs);
     alarmBoxReady_ = false;  // showing it lets the one held ready go

@@ -20,11 +20,9 @@ namespace {
 
 using QueryInterruptTimeFunction = void(WINAPI*)(ULONGLONG*);
 
-// The interrupt time counts in 100 ns units through sleep and hibernation
-// (the "unbiased" variants and the performance counter leave those out).
-// Its readers came with Windows 10, so they are looked up at run time;
-// GetTickCount64 counts the same time, only in steps of 10 to 16 ms on
-// older systems (and under Wine, which has neither reader, in 1 ms steps).
+// The interrupt time goes on through sleep, unlike its "unbiased" readers
+// and the performance counter. Its readers came with Windows 10; before
+// them, GetTickCount64 counts the same time in coarser steps.
 QueryInterruptTimeFunction FindInterruptTimeReader()
 {
     HMODULE kernelBase = GetModuleHandleW(L"kernelbase.dll");

@@ -15,10 +15,8 @@ namespace horlo {
 
 TimeOfDay LocalTimeOfDay(std::chrono::system_clock::time_point when)
 {
-    // Windows' own zone, asked for afresh each time, as Windows' clock
-    // shows it: a change of the system's zone shows at the next tick. The
-    // C library's localtime_s reads the zone once, and then from TZ where
-    // that is set, which Windows itself ignores.
+    // Windows' zone, asked afresh each time so that a change shows at the
+    // next tick; localtime_s would read it once, and follow TZ.
     using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;  // FILETIME's 100 ns
     constexpr std::chrono::seconds kFrom1601To1970{11'644'473'600};
     const auto ticks = std::chrono::duration_cast<Ticks>(
@@ -39,18 +37,9 @@ TimeOfDay LocalTimeOfDay(std::chrono::system_clock::time_point when)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
         std::chrono::floor<std::chrono::seconds>(when));
-    // The zone as localtime has it. localtime_r need not look at the zone
-    // again, and glibc's reads it once: after a change (travel, a new rule,
-    // timedatectl set-timezone) the clock would stay in the old zone until
-    // the program restarts. tzset looks again every time, and reads the
-    // zone's file again only where the file changed (a stat a tick).
-    // Thread-safe as localtime_r is: glibc runs both under one lock of its
-    // own. Only a change to the environment from another thread could
-    // race with it, and the program changes its own only as it starts,
-    // before any other thread runs.
+    // localtime_r reads the zone only once; tzset follows a change of the
+    // system's zone, at the cost of one stat of its file.
     tzset();
-    // The reentrant reading: the program has threads (the sound's, the
-    // tickers' wake-up), and localtime's shared buffer is no place for them.
     std::tm local{};
     if (!localtime_r(&seconds, &local))
         local = {};

@@ -147,12 +147,10 @@ signals:
     void activated();
 
 private:
-    // Looks for the bus on first use; connects only where one is running
-    // (the toolkit's library would otherwise start one: "autolaunch").
-    // The toolkit's own connection is used, which its accessibility bridge
-    // opened at start-up where there is a bus: a connection of our own
-    // would be opened by the toolkit's one D-Bus thread, which a bus that
-    // hangs in the handshake holds for good, and with it the program's end.
+    // Connects on first use, and only to a running bus, never starting one.
+    // It borrows the toolkit's connection: one of our own would be opened on
+    // Qt's single D-Bus thread, which a bus hanging in its handshake holds,
+    // and with it the program's end.
     bool Reach()
     {
         if (tried_)

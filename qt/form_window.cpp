@@ -153,11 +153,9 @@ void QtFormWindow::OnFirstMapped()
 
 void QtFormWindow::ReportVisibility() { behaviour_.OnVisibilityChange(exposed_ && !covered_); }
 
-// Before the window is mapped its frame is unknown, so it was placed by its
-// client area; now the whole frame, title bar included, goes to the centre.
-// The window manager's own account of its frame is read first; some
-// (Fluxbox) give it a little after mapping, so it is looked for again for
-// a while before Qt's own guess is taken.
+// Placed by its client area before mapping, the window is now centred by its
+// whole frame. Some window managers (Fluxbox) tell their frame only after
+// mapping, so it is looked for a while before Qt's guess is taken.
 void QtFormWindow::CentreFrame(int waitsLeft)
 {
     const QScreen* where = screen();
@@ -251,7 +249,10 @@ void QtFormWindow::PutBack()
 
 void QtFormWindow::ForwardEvents()
 {
-    for (ControlId id : {ControlId::Label1, ControlId::Label2, ControlId::Label3, ControlId::Label4, ControlId::Label5}) {
+    for (const ControlRow& row : kControls) {
+        if (!TakesClicks(row.kind))
+            continue;
+        const ControlId id = row.id;
         ClickLabel* label = controls_.Label(id);
         connect(label, &ClickLabel::pressed, this, [this, id] { behaviour_.OnPointerPress(id); });
         connect(label, &ClickLabel::released, this, [this, id](bool overIt) { behaviour_.OnPointerRelease(id, overIt); });
@@ -298,11 +299,7 @@ void QtFormWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    ControlId focused = FocusChain()[0];
-    for (const ControlRow& row : kControls)
-        if (controls_.Widget(row.id) == focusWidget())
-            focused = row.id;
-    behaviour_.OnKeyDown(focused, kHelpKeyCode);
+    behaviour_.OnHelpKey();
 }
 
 void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event)
@@ -431,10 +428,8 @@ void QtFormWindow::ShowWindowIcon(ControlId image)
 
 void QtFormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title)
 {
-    // The window first, so that its workspace is the one in view and it is
-    // no longer minimised when its box shows; then the box itself. The
-    // active window is already there, and asking again would only give the
-    // window manager work while the box waits for it.
+    // The window first, so that its workspace is in view and it is restored
+    // when its box shows; an active window is not asked again.
     if (mapped_ && (!isActiveWindow() || isMinimized()))
         native_->Activate(winId());
     std::unique_ptr<QMessageBox> box;

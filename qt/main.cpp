@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "behaviour/command_line.h"
+#include "behaviour/program_name.h"
 #include "qt/end_on_signals.h"
 #include "qt/form_window.h"
 #include "qt/platform_choice.h"
@@ -36,8 +37,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     horlo::window_system_start::Disarm();
     horlo::end_on_signals::Arm();
-    QApplication::setApplicationName(QStringLiteral("Horlo"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Horlo"));
+    QApplication::setApplicationName(QString::fromUtf8(horlo::kProgramName));
+    QApplication::setDesktopFileName(QStringLiteral(HORLO_APP_ID));
 
     horlo::QtFormWindow form;
     form.Load();

@@ -33,10 +33,8 @@ void QtFormWindow::SetTopmost(bool topmost)
         }
         return;
     }
-    // Elsewhere, on a shown window the QWindow's flag changes the stacking
-    // in place; the widget's own flag setter would re-create the window,
-    // with a new id and the focus lost. So the widget's flag is used only
-    // before the native window exists.
+    // Elsewhere, the QWindow's flag restacks a shown window in place; the
+    // widget's setter would re-create it, with a new id and the focus lost.
     if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowStaysOnTopHint, topmost);
         if (topmost && isVisible())
@@ -57,10 +55,9 @@ NativeHandle QtFormWindow::ActiveWindow()
 
 void QtFormWindow::FlashWindow(NativeHandle window, bool invert)
 {
-    // X11 window managers draw attention their own way (openbox blinks the
-    // title, GNOME Shell shows one banner) from a state that is set and
-    // held: toggled with every flash, it blinks nowhere and GNOME shows a
-    // banner each time. So every flash holds it, and the normal look ends it.
+    // Window managers draw attention their own way from a state held until
+    // the normal look: toggled with every flash, it would blink nowhere, and
+    // GNOME Shell would show a banner each time.
     if (!window || invert == flashShown_)
         return;
     flashShown_ = invert;

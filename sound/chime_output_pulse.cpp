@@ -29,6 +29,7 @@
 #include <thread>
 
 #include "behaviour/late_chime.h"
+#include "behaviour/program_name.h"
 #include "sound/chime_output.h"
 
 namespace horlo {
@@ -98,7 +99,7 @@ public:
     {
         if (context_)
             return;
-        context_ = pa_context_new(api_, "Horlo");
+        context_ = pa_context_new(api_, kProgramName);
         if (!context_) {
             Fail("cannot create a sound server connection");
             return;

@@ -99,7 +99,7 @@ void Controls::Create(HWND parent)
             MakeEntryBox(child);
         else if (row->kind == ControlKind::PushButton)
             MakeOkButton(child);
-        else if (row->kind == ControlKind::Label)
+        else if (TakesClicks(row->kind))
             MakeClickLabel(child);
     }
 }

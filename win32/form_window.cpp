@@ -139,7 +139,7 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
         if (message.message == WM_QUIT)
             return static_cast<int>(message.wParam);
         if (message.message == WM_KEYDOWN && message.wParam == VK_F1) {
-            OnHelpKey();
+            form_.OnHelpKey();
             continue;
         }
         // Tab between the controls, and Space and Enter on the focused one.
@@ -324,15 +324,17 @@ void Win32FormWindow::OnCommand(int commandId, WORD notification)
     if (!found)
         return;
     const ControlId control = *found;
-    switch (RowOf(control).kind) {
-    case ControlKind::Label:
+    const ControlKind kind = RowOf(control).kind;
+    if (TakesClicks(kind)) {
         if (notification == kPressed)
             form_.OnPointerPress(control);
         else if (notification == kReleasedOver || notification == kReleasedElsewhere)
             form_.OnPointerRelease(control, notification == kReleasedOver);
         else if (notification == kDoublePressed)
             form_.OnPointerDoublePress(control);
-        break;
+        return;
+    }
+    switch (kind) {
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
         if (notification == BN_CLICKED)
@@ -344,6 +346,7 @@ void Win32FormWindow::OnCommand(int commandId, WORD notification)
         else if (notification == kDoublePressed)
             form_.OnPointerDoublePress(control);
         break;
+    case ControlKind::Label:
     case ControlKind::Line:
     case ControlKind::ImageBox:
         break;
@@ -397,13 +400,6 @@ void Win32FormWindow::DrawImageBox(const DRAWITEMSTRUCT& item)
     }
     if (pictureIcon_)
         DrawIconEx(item.hDC, item.rcItem.left, item.rcItem.top, pictureIcon_, side, side, 0, nullptr, DI_NORMAL);
-}
-
-// F1 shows the help from whichever control has the focus.
-void Win32FormWindow::OnHelpKey()
-{
-    const std::optional<ControlId> focused = controls_.FromHandle(GetFocus());
-    form_.OnKeyDown(focused.value_or(FocusChain()[0]), kHelpKeyCode);
 }
 
 // FormView

@@ -70,7 +70,6 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int commandId, WORD notification);
     void OnBackgroundPointer(UINT message, LPARAM lParam);
-    void OnHelpKey();
     void Paint();
     void DrawImageBox(const DRAWITEMSTRUCT& item);
     HBRUSH ControlBackground(HDC dc, HWND child);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "behaviour/command_line.h"
+#include "behaviour/program_name.h"
 #include "win32/form_window.h"
 #include "win32/message_box.h"
 #include "win32/program_end.h"
@@ -51,7 +52,7 @@ void Say(DWORD stream, const std::string& text, const std::string& boxText)
         && WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
         return;
     const horlo::BoxIcon icon = stream == STD_ERROR_HANDLE ? horlo::BoxIcon::Exclamation : horlo::BoxIcon::Information;
-    horlo::ShowMessageBox(nullptr, boxText, icon, "Horlo");
+    horlo::ShowMessageBox(nullptr, boxText, icon, horlo::kProgramName);
 }
 
 }  // namespace

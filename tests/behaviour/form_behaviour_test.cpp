@@ -241,9 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Form1& f) { for (int key : {8, 9, 10, 27, 32, 48, 53, 113}) f.OnKeyDown(ControlId::Text1, key); },
                   {}},
         EventCase{"EnterElsewhereStartsNothing", [](Form1& f) { f.OnKeyDown(ControlId::Check1, kEnterKeyCode); }, {}},
-        EventCase{"F1InTheEntryShowsHelp", [](Form1& f) { f.OnKeyDown(ControlId::Text1, kHelpKeyCode); }, kHelpBox},
-        EventCase{"F1OnACheckBoxShowsHelp", [](Form1& f) { f.OnKeyDown(ControlId::Check2, kHelpKeyCode); },
-                  kHelpBox},
+        EventCase{"F1ShowsHelp", [](Form1& f) { f.OnHelpKey(); }, kHelpBox},
         EventCase{"ClockTickShowsTheClockLine", [](Form1& f) { f.OnTick(Ticker::Clock); }, {"text Label1 'Now:  12:34:56'"}},
         EventCase{"FlashTickInvertsTheCaption", [](Form1& f) { f.OnTick(Ticker::Flash); }, {"flash 42 invert"}},
         // What the pointer's presses and releases make a click of, the same

@@ -42,13 +42,9 @@ Auto_quit 136 168 17
 Hour(s) 176 136 23
 On_top 212 168 17
 TABLE
-  # "On top" in bold, against "Hour(s)" in regular: a bold that has the
-  # regular's strokes comes out at about the same density, a real one at
-  # over 1.3 times it. "On top" is drawn at its full size in every face;
-  # "Auto quit", the same font, is drawn smaller to fit its room in most,
-  # and at ten pixels or so ink density no longer tells bold from regular
-  # (a small regular text comes out as dense as a larger bold one), so its
-  # figure is only noted.
+  # "On top" in bold against "Hour(s)" in regular: a real bold has over 1.3
+  # times the ink. "Auto quit" is often drawn smaller to fit, where ink no
+  # longer tells bold from regular, so its figure is only noted.
   regular=$(ink_density "$file" $((104 * s)) $((136 * s)) $((70 * s)) $((23 * s)))
   bold=$(ink_density "$file" $((152 * s)) $((168 * s)) $((56 * s)) $((17 * s)))
   note "$name: ink density \"On top\" $bold, \"Auto quit\" $(ink_density "$file" $((75 * s)) $((168 * s)) $((59 * s)) $((17 * s))), regular $regular"

@@ -8,7 +8,7 @@
 # another program's resize, another window coming over it only while On
 # top is off, one opacity step per click and per double-click,
 # translucency under a compositor, and the window's attention while
-# "Time Up!" is open. Ends with one RESULT line for the README's table.
+# "Time Up!" is open. Ends with one RESULT line for the table of desktops in CONTRIBUTING.md.
 source "$(dirname "$0")/lib.sh"
 wm=${HORLO_WM:-openbox}
 compositor=${HORLO_COMPOSITOR:-}

@@ -34,11 +34,8 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// The longest a call may take, and the longest the test's own loop may go
-// without a tick. What it catches is a wait on the sound server, which
-// lasts until the player's 3 s limit for an answer, or the sound library's
-// own 30 s; a second is far from both, and leaves room for a call that is
-// merely slow on a loaded two-core machine.
+// The longest a call, or the test's loop between ticks, may take: far from
+// the 3 s and 30 s of a wait on the server, and room for a loaded machine.
 constexpr milliseconds kNoWait{1000};
 
 // The chime the program embeds, read from the build tree. Static: the

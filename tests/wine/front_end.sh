@@ -267,13 +267,9 @@ ALARM_WITHOUT_SOUND_SERVER=0
 # behind it (on Horlo's sound thread, so the alarms still come on time):
 # no chime plays in that process again, even once the server is back.
 CHIME_AFTER_SOUND_SERVER_RESTART=0
-# With that playback stuck, and now and then with a chime just playing
-# (about once in fifty ends on a busy machine), the Unix process that
-# carries the program dies of a segmentation fault in Wine's own code
-# after horlo.exe has ended, by TerminateProcess of its own or at the
-# session's end; the shell then sees 139 (128 + SIGSEGV). Any other status
-# still fails, a crash of horlo.exe's own code among them (its exception
-# code's low byte).
+# With that playback stuck, and now and then with a chime playing, Wine
+# itself crashes after horlo.exe has ended (139: SIGSEGV). Any other
+# status fails, a crash in horlo.exe's own code among them.
 STATUSES_OF_AN_EXIT_DURING_PLAYBACK="0 139"
 # Wine's process ends later than a native one.
 EXIT_WAIT_SECONDS=8
@@ -286,13 +282,10 @@ ANSWERS_WITHOUT_DISPLAY=0
 # Windows has no primary selection: the middle button pastes nothing.
 MIDDLE_BUTTON_PASTES=0
 
-# Windows asks a program to end from outside with WM_CLOSE to its windows,
-# as a task manager's "End task" does (taskkill without /f); at a logoff
-# it asks every window WM_QUERYENDSESSION, tells it WM_ENDSESSION and then
-# ends the program, as wineboot --end-session does for Wine's session
-# (which fails when a window refused or did not answer). Every program is
-# in the session: there is nothing to join. Its alarm is marked by the
-# task bar's flashing, not by a notification.
+# Windows' ends from outside: a task manager's WM_CLOSE (taskkill without
+# /f), and a logoff's WM_QUERYENDSESSION and WM_ENDSESSION, as wineboot
+# --end-session sends them. The alarm is marked by the task bar's flashing,
+# not by a notification.
 END_REQUESTS="logoff task-manager"
 ask_to_end() {
   case $1 in
