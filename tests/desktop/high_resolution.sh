@@ -1,20 +1,148 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Horlo developers
-# On a screen of 192 dots per inch (Xft.dpi, as desktops set it) the window
-# doubles: a 424 x 384 client area with every control in its place.
+# The window at the resolutions and scale factors users set, one row each:
+# the client area grown with them, the frame in the middle of the screen's
+# free area within a pixel, each check box ticked by a click anywhere in
+# its described box (right of its caption too), the help box's four lines
+# as written on a screen that has room for them, the "Time Up!" box wide
+# enough for the window manager to show its title, and the image box's icon
+# pixel for pixel its own image of the size shown. All read from the screen.
 source "$(dirname "$0")/lib.sh"
-previous=$(xrdb -query | sed -n 's/^Xft.dpi:[[:space:]]*//p')
-# Restored whatever happens next, the window failing to appear included.
-on_exit 'echo "Xft.dpi: ${previous:-96}" | xrdb -merge'
-echo "Xft.dpi: 192" | xrdb -merge
-start_horlo
 
-expect_client_size 424 384
-prop WM_NORMAL_HINTS | grep -q 'minimum size: 424 by 384' || fail "size hints: $(prop WM_NORMAL_HINTS)"
-screenshot horlo-192dpi.png "$WID"
-# Help! still sits at twice its place: a click there opens the help box.
-click_at 28 344
-wait_for 5 box_named 'Help info' || fail "Help! is not where it belongs"
-xdotool key Return
+# name | dots per inch | Qt's scale factor
+rows=("96 dpi|96|" "120 dpi|120|" "168 dpi|168|" "192 dpi|192|")
+[ "$TAKES_QT_OPTIONS" != 1 ] || rows+=("QT_SCALE_FACTOR 1.5|96|1.5")
+# Where the user's choice of rows is given, those alone.
+[ -z "${HORLO_RESOLUTION_ROWS:-}" ] || { IFS=';' read -r -a rows <<<"$HORLO_RESOLUTION_ROWS"; }
+on_exit 'unset QT_SCALE_FACTOR'
+
+# Pixels for a length given in pixels at 96 dots per inch, at the row's
+# scale (the client area's lengths are twips, 15 to such a pixel), to the
+# nearest pixel, a half away from zero.
+scaled() { awk -v p="$1" -v s="$SCALE" 'BEGIN { printf "%d", p * s + 0.5 }'; }
+twips() { awk -v t="$1" -v d="$DPI" -v f="${FACTOR:-1}" 'BEGIN { printf "%d", int(t * d / 1440 + 0.5) * f + 0.5 }'; }
+
+# The frame, title bar included, stands in the middle of the free area:
+# each margin is the one opposite, within a pixel.
+expect_frame_centred() {
+  local fx fy fw fh ax ay aw ah
+  read -r fx fy fw fh < <(frame_geometry)
+  read -r ax ay aw ah < <(work_area)
+  note "frame ${fw}x$fh at $fx,$fy in the free area ${aw}x$ah at $ax,$ay"
+  local left=$((fx - ax)) right=$((ax + aw - fx - fw)) top=$((fy - ay)) bottom=$((ay + ah - fy - fh))
+  [ $((left - right)) -le 1 ] && [ $((right - left)) -le 1 ] \
+    || fail "$ROW: not centred across: $left px to the left of the frame, $right to its right"
+  [ $((top - bottom)) -le 1 ] && [ $((bottom - top)) -le 1 ] \
+    || fail "$ROW: not centred down: $top px above the frame, $bottom below it"
+}
+
+# A click inside a check box's described box, just short of its right
+# edge, far right of its caption, ticks it: its box, at its left end,
+# changes on the screen. A second click there clears it again.
+expect_ticked_by_click() {  # NAME LEFT TOP WIDTH HEIGHT (twips)
+  local name=$1 left top width height x y before after
+  left=$(twips "$2"); top=$(twips "$3"); width=$(twips "$4"); height=$(twips "$5")
+  x=$((left + width - $(scaled 2))); y=$((top + height / 2))
+  xdotool mousemove 0 0; sleep 0.3
+  before=$(client_checksum "$left" "$top" "$height" "$height")
+  click_at "$x" "$y"
+  xdotool mousemove 0 0; sleep 0.5
+  after=$(client_checksum "$left" "$top" "$height" "$height")
+  [ "$before" != "$after" ] || fail "$ROW: a click at $x,$y, inside \"$name\" right of its caption, did not tick it"
+  click_at "$x" "$y"
+  xdotool mousemove 0 0; sleep 0.5
+  [ "$(client_checksum "$left" "$top" "$height" "$height")" = "$before" ] \
+    || fail "$ROW: a second click inside \"$name\" did not clear it"
+}
+client_checksum() { client_pixels "$1" "$2" "$3" "$4" rgb | md5sum | cut -c1-16; }
+
+# The lines of text a box shows, counted on its screenshot as bands of
+# rows darker than the box's face, in a strip right of its icon and left of
+# its OK button that every line reaches.
+box_lines() {  # WINDOW SHOT
+  local h
+  import -window "$1" "$2" 2>/dev/null || return 1
+  h=$(identify -format '%h' "$2")
+  convert "$2" -crop "$(scaled 100)x$h+$(scaled 56)+0" +repage -colorspace gray -scale "1x$h!" -depth 8 txt:- \
+    | awk -F'[,:() ]+' 'NR > 1 { level[NR] = $4; n[$4]++ }
+        END { for (v in n) if (n[v] > most) { most = n[v]; face = v }
+              for (r = 2; r <= NR; r++) { ink = (level[r] < face - 8); if (ink && !was) lines++; was = ink }
+              print lines + 0 }'
+}
+
+# The window manager shows a box's title: the title's text, as it draws it
+# on a wide window's title bar, stands somewhere on the box's. The text is
+# where that wide window's title bar differs from an untitled one's.
+bar_shot() {  # WINDOW FILE
+  local x y w h
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  sleep 0.5
+  read -r x y w h < <(WID=$1 title_bar)
+  import -window root -crop "${w}x$h+$x+$y" +repage "$2" 2>/dev/null
+}
+expect_title_shown() {  # WINDOW TITLE
+  local shots=$ARTIFACTS/title-$DPI-${FACTOR:-1} titled untitled text miss
+  xlogo -name horlo-titled -title "$2" -geometry 600x60 2>/dev/null & titled=$!
+  xlogo -name horlo-untitled -title " " -geometry 600x60 2>/dev/null & untitled=$!
+  on_exit "kill $titled $untitled 2>/dev/null || true"
+  wait_for 5 xdotool search --onlyvisible --classname horlo-titled || fail "no reference window"
+  wait_for 5 xdotool search --onlyvisible --classname horlo-untitled || fail "no reference window"
+  bar_shot "$(xdotool search --onlyvisible --classname horlo-titled | head -n1)" "$shots-titled.png"
+  bar_shot "$(xdotool search --onlyvisible --classname horlo-untitled | head -n1)" "$shots-untitled.png"
+  kill "$titled" "$untitled"
+  compare "$shots-titled.png" "$shots-untitled.png" -compose src -highlight-color black -lowlight-color white \
+    "$shots-difference.png" 2>/dev/null || true
+  text=$(convert "$shots-difference.png" -trim -format '%wx%h%X%Y' info:)
+  convert "$shots-titled.png" -crop "$text" +repage "$shots-text.png"
+  bar_shot "$1" "$shots-box.png"
+  miss=$(compare -metric AE -subimage-search "$shots-box.png" "$shots-text.png" null: 2>&1 | awk '{ print $1 }')
+  note "the box's title bar shows the title's text with ${miss:-all} pixels amiss"
+  [ "${miss:-1}" = 0 ] || fail "$ROW: the \"$2\" box's title bar does not show its title"
+}
+
+# The image box's icon is its own image of the size shown, pixel for pixel
+# over the window's white: no smaller or larger one scaled to fit.
+expect_sharp_icon() {
+  local side shot=$ARTIFACTS/icon-$DPI-${FACTOR:-1}.png differing
+  side=$(awk -v d="$DPI" -v f="${FACTOR:-1}" 'BEGIN { printf "%d", int(32 * d / 96 + 0.5) * f + 0.5 }')
+  client_pixels "$(twips 120)" "$(twips 2040)" "$side" "$side" png > "$shot"
+  icon_image "$side" > "$shot.wanted.png" || fail "$ROW: the icon has no image of $side pixels"
+  differing=$(compare -metric AE -fuzz 2% "$shot" "$shot.wanted.png" null: 2>&1 || true)
+  note "the icon differs from its $side x $side image in $differing pixels"
+  [ "$differing" = 0 ] || fail "$ROW: the icon is not its $side x $side image ($differing pixels differ)"
+}
+
+for ROW in "${rows[@]}"; do
+  IFS='|' read -r ROW DPI FACTOR <<<"$ROW"
+  SCALE=$(awk -v d="$DPI" -v f="${FACTOR:-1}" 'BEGIN { print d / 96 * f }')
+  note "$ROW"
+  set_resolution "$DPI"
+  if [ -n "$FACTOR" ]; then export QT_SCALE_FACTOR=$FACTOR; else unset QT_SCALE_FACTOR; fi
+  [ -z "$FACTOR" ] || CLIENT_SIZE="$(twips 3180) $(twips 2880)"
+  start_horlo
+  expect_client_size "$(twips 3180)" "$(twips 2880)"
+  expect_frame_centred
+  screenshot "horlo-$DPI-${FACTOR:-1}.png" "$WID"
+  expect_sharp_icon
+  expect_ticked_by_click "Auto quit" 840 2520 1215 255
+  expect_ticked_by_click "On top" 2040 2520 1095 255
+
+  click_at "$(twips 200)" "$(twips 2620)"
+  wait_for 5 box_named 'Help info' || fail "$ROW: Help! is not where it belongs"
+  sleep 0.5
+  lines=$(box_lines "$(box_named 'Help info')" "$ARTIFACTS/help-$DPI-${FACTOR:-1}.png")
+  note "the help box shows $lines lines"
+  [ "$lines" -eq 4 ] || fail "$ROW: the help box shows its four lines as $lines"
+  xdotool key Return
+  wait_for 5 no_box_named 'Help info' || fail "$ROW: the help box did not close"
+
+  # The clicks left the focus on a check box.
+  click_at "$(twips 1200)" "$(twips 2240)"
+  count_down_to_time_up 0.0003 "$ROW"
+  sleep 0.5
+  expect_title_shown "$(time_up_box)" Horlo
+  close_time_up_box "$ROW"
+  stop_horlo
+done
 echo "PASS"
