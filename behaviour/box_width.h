@@ -10,11 +10,11 @@
 namespace horlo {
 
 // What a title bar holds beside its title, in pixels at 96 dots per inch:
-// the window menu's icon, the minimise, maximise and close buttons that a
-// window manager may draw even on a box, and their spacing. Window
-// managers draw them as large as the title's font, which grows with the
-// resolution.
-inline constexpr int kTitleBarButtonsPixelsAt96 = 4 * 22 + 24;
+// the window menu's icon and up to four buttons (minimise, maximise, close,
+// and a window manager's own such as shading), 24 pixels each, that window
+// managers draw even on a box, and their padding. Some draw them as large
+// as the title's font, which grows with the resolution.
+inline constexpr int kTitleBarButtonsPixelsAt96 = 5 * 24 + 24;
 
 // The width a box's frame needs for a title whose text is this wide in
 // the title bar's font, at a resolution: the text and the buttons beside it.

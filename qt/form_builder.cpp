@@ -237,6 +237,20 @@ FormControls BuildControls(QWidget* form)
     for (const ControlRow& row : kControls)
         if (HasFixedCaption(row.id))
             ShrinkToRoom(controls.Widget(row.id), row.id);
+    std::array<int, kControls.size()> fitted{};
+    for (const ControlRow& row : kControls)
+        fitted[RowIndexOf(row.id)] = QFontInfo(controls.Widget(row.id)->font()).pixelSize();
+    for (const ControlRow& row : kControls) {
+        const int shared = SharedCaptionSize(row.id, [&](ControlId id) { return fitted[RowIndexOf(id)]; });
+        if (shared == fitted[RowIndexOf(row.id)])
+            continue;
+        QWidget* control = controls.Widget(row.id);
+        QFont smaller = control->font();
+        smaller.setPixelSize(shared);
+        control->setFont(smaller);
+        if (row.kind == ControlKind::Label)
+            control->adjustSize();
+    }
     ChainFocus(controls);
     return controls;
 }

@@ -30,11 +30,11 @@ TEST_P(BoxFit, TakesItsLinesAndTitleWithinTheFreeArea)
     EXPECT_EQ(fit.wrapLines, row.wraps);
 }
 
-// The title bar's buttons take 112 pixels at 96 dots per inch, 196 at 168.
+// The title bar's buttons take 144 pixels at 96 dots per inch, 252 at 168.
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxFit, ::testing::Values(
     Fit{"LinesWiderThanTheTitleNeeds", 412, 60, 2, 1280, 96, 412, false},
-    Fit{"ShortTextWidenedForItsTitle", 90, 36, 2, 1280, 96, 36 + 112 - 2, false},
-    Fit{"TitleRoomGrowsWithTheResolution", 90, 36, 2, 1280, 168, 36 + 196 - 2, false},
+    Fit{"ShortTextWidenedForItsTitle", 90, 36, 2, 1280, 96, 36 + 144 - 2, false},
+    Fit{"TitleRoomGrowsWithTheResolution", 90, 36, 2, 1280, 168, 36 + 252 - 2, false},
     // 1280 pixels at 168 dots per inch are 731 of Qt's: room for 412.
     Fit{"LinesAsWrittenOnAScaledScreen", 412, 60, 2, 731, 96, 412, false},
     Fit{"LinesWiderThanTheScreenWrap", 900, 60, 10, 800, 96, 790, true},

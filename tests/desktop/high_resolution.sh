@@ -11,7 +11,7 @@
 source "$(dirname "$0")/lib.sh"
 
 # name | dots per inch | Qt's scale factor
-rows=("96 dpi|96|" "120 dpi|120|" "168 dpi|168|" "192 dpi|192|")
+rows=("96 dpi|96|" "120 dpi|120|" "144 dpi|144|" "168 dpi|168|" "192 dpi|192|")
 [ "$TAKES_QT_OPTIONS" != 1 ] || rows+=("QT_SCALE_FACTOR 1.5|96|1.5")
 # Where the user's choice of rows is given, those alone.
 [ -z "${HORLO_RESOLUTION_ROWS:-}" ] || { IFS=';' read -r -a rows <<<"$HORLO_RESOLUTION_ROWS"; }
@@ -38,37 +38,68 @@ expect_frame_centred() {
 }
 
 # A click inside a check box's described box, just short of its right
-# edge, far right of its caption, ticks it: its box, at its left end,
-# changes on the screen. A second click there clears it again.
+# edge, far right of its caption, ticks or clears it: the tick, dark
+# pixels inside the box at its left end, shows or goes. A second click
+# there changes it back.
 expect_ticked_by_click() {  # NAME LEFT TOP WIDTH HEIGHT (twips)
-  local name=$1 left top width height x y before after
+  local name=$1 left top width height x y before clicked again
   left=$(twips "$2"); top=$(twips "$3"); width=$(twips "$4"); height=$(twips "$5")
   x=$((left + width - $(scaled 2))); y=$((top + height / 2))
-  xdotool mousemove 0 0; sleep 0.3
-  before=$(client_checksum "$left" "$top" "$height" "$height")
+  ticked() {
+    xdotool mousemove 0 0; sleep 0.5
+    client_pixels "$left" "$top" "$height" "$height" png > "$ARTIFACTS/check-$DPI-${FACTOR:-1}-${name// /-}-$1.png"
+    convert "$ARTIFACTS/check-$DPI-${FACTOR:-1}-${name// /-}-$1.png" -shave "$((height / 4))x$((height / 4))" \
+      -threshold 50% -negate -format '%[fx:mean > 0 ? 1 : 0]' info:
+  }
+  before=$(ticked before)
   click_at "$x" "$y"
-  xdotool mousemove 0 0; sleep 0.5
-  after=$(client_checksum "$left" "$top" "$height" "$height")
-  [ "$before" != "$after" ] || fail "$ROW: a click at $x,$y, inside \"$name\" right of its caption, did not tick it"
+  clicked=$(ticked clicked)
+  [ "$clicked" != "$before" ] || fail "$ROW: a click at $x,$y, inside \"$name\" right of its caption, did not change it"
   click_at "$x" "$y"
-  xdotool mousemove 0 0; sleep 0.5
-  [ "$(client_checksum "$left" "$top" "$height" "$height")" = "$before" ] \
-    || fail "$ROW: a second click inside \"$name\" did not clear it"
+  again=$(ticked again)
+  [ "$again" = "$before" ] || fail "$ROW: a second click inside \"$name\" did not change it back"
 }
-client_checksum() { client_pixels "$1" "$2" "$3" "$4" rgb | md5sum | cut -c1-16; }
+
+# Where a check box's caption has the body of its small letters, right of
+# its box: the first and last row with at least half as many dark pixels
+# as its darkest row. Captions of one font at one size, on one line, have
+# them on the same rows.
+caption_body() {  # LEFT TOP WIDTH HEIGHT (twips)
+  local left top width height skip
+  left=$(twips "$1"); top=$(twips "$2"); width=$(twips "$3"); height=$(twips "$4")
+  skip=$((height * 13 / 10))
+  client_pixels "$((left + skip))" "$top" "$((width - skip))" "$height" png \
+    | convert - -colorspace gray -threshold 50% -depth 8 txt:- \
+    | awk -F'[,:() ]+' -v h="$height" 'NR > 1 && $4 < 128 { n[$2]++ }
+        END { for (y in n) if (n[y] > most) most = n[y]
+              for (y = 0; y < h; y++) if (n[y] * 2 >= most) { if (first == "") first = y; last = y }
+              print first, last }'
+}
 
 # The lines of text a box shows, counted on its screenshot as bands of
-# rows darker than the box's face, in a strip right of its icon and left of
-# its OK button that every line reaches.
+# rows with dark pixels in a strip right of its icon that every line
+# reaches, above its OK button: the first row crossed by a dark run as
+# long as the strip is wide (the button's top edge).
 box_lines() {  # WINDOW SHOT
-  local h
   import -window "$1" "$2" 2>/dev/null || return 1
-  h=$(identify -format '%h' "$2")
-  convert "$2" -crop "$(scaled 100)x$h+$(scaled 56)+0" +repage -colorspace gray -scale "1x$h!" -depth 8 txt:- \
-    | awk -F'[,:() ]+' 'NR > 1 { level[NR] = $4; n[$4]++ }
-        END { for (v in n) if (n[v] > most) { most = n[v]; face = v }
-              for (r = 2; r <= NR; r++) { ink = (level[r] < face - 8); if (ink && !was) lines++; was = ink }
-              print lines + 0 }'
+  convert "$2" -colorspace gray -depth 8 txt:- \
+    | awk -F'[,:() ]+' -v from="$(scaled 56)" -v to="$(scaled 136)" -v edge="$(scaled 40)" '
+        NR > 1 { v[$1, $2] = $4; n[$4]++; if ($1 > w) w = $1; if ($2 > h) h = $2 }
+        END {
+          for (level in n) if (n[level] > most) { most = n[level]; face = level }
+          for (y = 0; y <= h; y++) {
+            run = 0; longest = 0; ink = 0
+            for (x = 0; x <= w; x++) {
+              dark = v[x, y] < face - 60
+              run = dark ? run + 1 : 0; if (run > longest) longest = run
+              if (dark && x >= from && x < to) ink = 1
+            }
+            if (longest >= edge) break
+            if (ink && !was) lines++
+            was = ink
+          }
+          print lines + 0
+        }'
 }
 
 # The window manager shows a box's title: the title's text, as it draws it
@@ -122,9 +153,16 @@ for ROW in "${rows[@]}"; do
   [ -z "$FACTOR" ] || CLIENT_SIZE="$(twips 3180) $(twips 2880)"
   start_horlo
   expect_client_size "$(twips 3180)" "$(twips 2880)"
+  [ "$HINTS_NAME_CLIENT_AREA" != 1 ] || prop WM_NORMAL_HINTS | grep -q "minimum size: $(twips 3180) by $(twips 2880)" \
+    || fail "$ROW: size hints: $(prop WM_NORMAL_HINTS)"
   expect_frame_centred
   screenshot "horlo-$DPI-${FACTOR:-1}.png" "$WID"
   expect_sharp_icon
+  # Before a click gives either the focus and its frame.
+  auto_quit=$(caption_body 840 2520 1215 255)
+  on_top=$(caption_body 2040 2520 1095 255)
+  note "small letters of \"Auto quit\" on rows $auto_quit, of \"On top\" on $on_top"
+  [ "$auto_quit" = "$on_top" ] || fail "$ROW: \"Auto quit\" and \"On top\" are drawn in different sizes"
   expect_ticked_by_click "Auto quit" 840 2520 1215 255
   expect_ticked_by_click "On top" 2040 2520 1095 255
 

@@ -417,6 +417,8 @@ start_without_wine_fonts() {
 # HORLO_FRONT_END) says where it differs, and replaces the helpers that
 # find and drive its window.
 TAKES_QT_OPTIONS=1
+# The window's size hints give the client area's size, not the frame's.
+HINTS_NAME_CLIENT_AREA=1
 ANSWERS_WITHOUT_DISPLAY=1
 ALARM_WITHOUT_SOUND_SERVER=1
 CHIME_AFTER_SOUND_SERVER_RESTART=1
