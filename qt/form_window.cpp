@@ -212,6 +212,12 @@ QPoint QtFormWindow::Scaled(const QPoint& devicePixels) const
 void QtFormWindow::PlaceBeforeShowing()
 {
     const QMargins extents = native_->FrameExtentsBeforeMapping(winId());
+    // Scaled by a fraction, Qt tells the window manager to size the window
+    // in steps of 2 pixels (1.75 rounded) from a base of -2, and mutter
+    // makes a client area of 371 pixels 372; from the fixed size itself,
+    // the steps reach it.
+    if (QWindow* handle = windowHandle())
+        handle->setBaseSize(size());
     // Nothing of it is drawn until CentreFrame writes its opacity again.
     if (extents.isNull())
         native_->SetOpacity(winId(), 0);
