@@ -3,11 +3,12 @@
 # SPDX-FileCopyrightText: 2026 Horlo developers
 # The window at the resolutions and scale factors users set, one row each:
 # the client area grown with them, the frame in the middle of the screen's
-# free area within a pixel, each check box ticked by a click anywhere in
-# its described box (right of its caption too), the help box's four lines
-# as written on a screen that has room for them, the "Time Up!" box wide
-# enough for the window manager to show its title, and the image box's icon
-# pixel for pixel its own image of the size shown. All read from the screen.
+# free area within a pixel, the check boxes' captions in one size, each
+# ticked by a click anywhere in its described box (right of its caption
+# too), the help box's four lines as written on a screen that has room for
+# them, the "Time Up!" box wide enough for the window manager to show its
+# title, and the image box's icon pixel for pixel its own image of the size
+# shown. All read from the screen.
 source "$(dirname "$0")/lib.sh"
 
 # name | dots per inch | Qt's scale factor
@@ -158,7 +159,6 @@ for ROW in "${rows[@]}"; do
   note "$ROW"
   set_resolution "$DPI"
   if [ -n "$FACTOR" ]; then export QT_SCALE_FACTOR=$FACTOR; else unset QT_SCALE_FACTOR; fi
-  [ -z "$FACTOR" ] || CLIENT_SIZE="$(twips 3180) $(twips 2880)"
   start_horlo
   expect_client_size "$(twips 3180)" "$(twips 2880)"
   [ "$HINTS_NAME_CLIENT_AREA" != 1 ] || prop WM_NORMAL_HINTS | grep -q "minimum size: $(twips 3180) by $(twips 2880)" \
