@@ -3,6 +3,7 @@
 #include "behaviour/caption_fit.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace horlo {
 
@@ -35,6 +36,28 @@ int FitCaption(ControlId id, int fontPixels, int dpi, const CaptionWidthAt& widt
     int size = fontPixels;
     while (size > smallest && widthAt(size) > roomPixels)
         --size;
+    return size;
+}
+
+namespace {
+
+bool SameFont(const FontFace& a, const FontFace& b)
+{
+    const bool sameFamily = a.family && b.family ? std::strcmp(a.family, b.family) == 0 : a.family == b.family;
+    return sameFamily && a.points == b.points && a.bold == b.bold && a.underline == b.underline;
+}
+
+}  // namespace
+
+int SharedCaptionSize(ControlId id, const std::function<int(ControlId)>& fittedSize)
+{
+    const ControlRow& row = RowOf(id);
+    int size = fittedSize(id);
+    if (!HasFixedCaption(id))
+        return size;
+    for (const ControlRow& other : kControls)
+        if (other.id != id && HasFixedCaption(other.id) && other.kind == row.kind && SameFont(other.font, row.font))
+            size = std::min(size, fittedSize(other.id));
     return size;
 }
 

@@ -46,4 +46,11 @@ using CaptionWidthAt = std::function<int(int fontPixels)>;
 // the smallest. A control without a fixed caption keeps its size.
 int FitCaption(ControlId id, int fontPixels, int dpi, const CaptionWidthAt& widthAt);
 
+// Fixed captions of controls of one kind that share a font in the
+// definition (the two check boxes) are drawn at one size, the smallest
+// that any of them fits at: a row of like controls in two sizes looks
+// like a fault. The size for id, given the size each control's caption
+// fits at (FitCaption's answer).
+int SharedCaptionSize(ControlId id, const std::function<int(ControlId)>& fittedSize);
+
 }  // namespace horlo

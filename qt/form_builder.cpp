@@ -16,6 +16,7 @@
 #include "behaviour/caption_fit.h"
 #include "behaviour/font_stand_ins.h"
 #include "qt/arrow_keys.h"
+#include "qt/check_box.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
 #include "qt/rule_line.h"
@@ -114,7 +115,7 @@ template <> constexpr bool Shows<ClickLabel>(ControlKind k) { return k == Contro
 template <> constexpr bool Shows<RuleLine>(ControlKind k) { return k == ControlKind::Line; }
 template <> constexpr bool Shows<EntryBox>(ControlKind k) { return k == ControlKind::TextBox; }
 template <> constexpr bool Shows<QPushButton>(ControlKind k) { return k == ControlKind::PushButton; }
-template <> constexpr bool Shows<QCheckBox>(ControlKind k) { return k == ControlKind::CheckBox; }
+template <> constexpr bool Shows<CheckBox>(ControlKind k) { return k == ControlKind::CheckBox; }
 
 void SetInitialText(QLabel* label, const QString& text) { label->setText(text); }
 void SetInitialText(QLineEdit* box, const QString& text) { box->setText(text); }
@@ -226,8 +227,8 @@ FormControls BuildControls(QWidget* form)
         .Label4 = Build<ClickLabel>(form, ControlId::Label4),
         .Command1 = Build<QPushButton>(form, ControlId::Command1),
         .Label5 = Build<ClickLabel>(form, ControlId::Label5),
-        .Check2 = Build<QCheckBox>(form, ControlId::Check2),
-        .Check1 = Build<QCheckBox>(form, ControlId::Check1),
+        .Check2 = Build<CheckBox>(form, ControlId::Check2),
+        .Check1 = Build<CheckBox>(form, ControlId::Check1),
     };
     // Neither the default nor the cancel button: Enter in the entry box is
     // the entry box's own. Enter on the focused button clicks it, as
@@ -238,6 +239,20 @@ FormControls BuildControls(QWidget* form)
     for (const ControlRow& row : kControls)
         if (HasFixedCaption(row.id))
             ShrinkToRoom(controls.Widget(row.id), row.id);
+    std::array<int, kControls.size()> fitted{};
+    for (const ControlRow& row : kControls)
+        fitted[RowIndexOf(row.id)] = QFontInfo(controls.Widget(row.id)->font()).pixelSize();
+    for (const ControlRow& row : kControls) {
+        const int shared = SharedCaptionSize(row.id, [&](ControlId id) { return fitted[RowIndexOf(id)]; });
+        if (shared == fitted[RowIndexOf(row.id)])
+            continue;
+        QWidget* control = controls.Widget(row.id);
+        QFont smaller = control->font();
+        smaller.setPixelSize(shared);
+        control->setFont(smaller);
+        if (row.kind == ControlKind::Label)
+            control->adjustSize();
+    }
     ChainFocus(controls);
     return controls;
 }

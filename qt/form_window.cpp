@@ -3,6 +3,7 @@
 #include "qt/form_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QEvent>
 #include <QImageReader>
@@ -96,14 +97,19 @@ void QtFormWindow::SetUpFrame()
     setWindowFlags(flags);
     static_assert(!kFrame.resizable, "the window is made of a fixed size");
     setFixedSize(ToQRect(ClientArea(kDesignDpi)).size());
-    // Read as PNG and nothing else: a reader left to guess the format
-    // would load every image plugin (and with them the SVG library and
-    // libjpeg) to ask each whether it knows the file.
+    // An image for every size it is shown at: Qt would otherwise scale the
+    // nearest, and a scaled icon looks soft. Read as PNG and nothing else:
+    // a reader left to guess the format would load every image plugin (and
+    // with them the SVG library and libjpeg) to ask each whether it knows
+    // the file.
     QIcon icon;
-    for (const char* path : {embedded::kIcon16, embedded::kIcon32, embedded::kIcon64}) {
-        QImageReader reader(QString::fromUtf8(path), "png");
+    const QDir icons(QString::fromUtf8(embedded::kIcons));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        QImageReader reader(icons.filePath(name), "png");
         reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        // The images for file managers' large views are not the window's.
+        if (reader.size().width() <= 2 * kIconPixelsAt96)
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);
 }
@@ -173,33 +179,50 @@ void QtFormWindow::CentreFrame(int waitsLeft)
         return;
     }
     if (extents.isNull())
-        extents = window->frameMargins();
+        extents = window->frameMargins() * window->devicePixelRatio();
     const QPoint client = CentredClientCorner(extents);
-    if (client != geometry().topLeft())
-        window->setPosition(client);
-    placedAt_ = client;
+    if (!native_->MoveClientTo(winId(), client) && Scaled(client) != geometry().topLeft())
+        window->setPosition(Scaled(client));
+    placedAt_ = Scaled(client);
 }
 
+// The window manager states its frame in the window system's pixels; Qt's
+// coordinates are those divided by the scale factor (1.75 at 168 dots per
+// inch), so the sum is made in the former.
 QPoint QtFormWindow::CentredClientCorner(const QMargins& extents) const
 {
     const QScreen* where = screen();
-    if (!where)
+    if (!where || !windowHandle())
         return geometry().topLeft();
-    const QRect frame = QRect(geometry().topLeft(), size()).marginsAdded(extents);
-    const QRect area = where->availableGeometry();
-    const QPoint corner(CentredStart(area.left(), area.width(), frame.width()),
-                        CentredStart(area.top(), area.height(), frame.height()));
-    return corner + QPoint(extents.left(), extents.top());
+    const qreal ratio = windowHandle()->devicePixelRatio();
+    const auto device = [ratio](int length) { return qRound(length * ratio); };
+    const QRect free = where->availableGeometry();
+    const QRect area(device(free.left()), device(free.top()), device(free.width()), device(free.height()));
+    const QSize frame = QSize(device(width()), device(height())).grownBy(extents);
+    return QPoint(CentredStart(area.left(), area.width(), frame.width()) + extents.left(),
+                  CentredStart(area.top(), area.height(), frame.height()) + extents.top());
+}
+
+QPoint QtFormWindow::Scaled(const QPoint& devicePixels) const
+{
+    const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio() : 1.0;
+    return QPoint(qRound(devicePixels.x() / ratio), qRound(devicePixels.y() / ratio));
 }
 
 void QtFormWindow::PlaceBeforeShowing()
 {
     const QMargins extents = native_->FrameExtentsBeforeMapping(winId());
+    // Scaled by a fraction, Qt tells the window manager to size the window
+    // in steps of 2 pixels (1.75 rounded) from a base of -2, and mutter
+    // makes a client area of 371 pixels 372; from the fixed size itself,
+    // the steps reach it.
+    if (QWindow* handle = windowHandle())
+        handle->setBaseSize(size());
     // Nothing of it is drawn until CentreFrame writes its opacity again.
     if (extents.isNull())
         native_->SetOpacity(winId(), 0);
     // By the client area's own place, which the window manager keeps.
-    const QPoint client = CentredClientCorner(extents);
+    const QPoint client = Scaled(CentredClientCorner(extents));
     if (QWindow* handle = windowHandle())
         handle->setPosition(client);
     else

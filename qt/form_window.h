@@ -81,9 +81,13 @@ private:
     void ForwardEvents();
     void OnFirstMapped();
     void CentreFrame(int waitsLeft);
-    // Where the client area goes for a frame of these widths to stand in
-    // the middle of the screen's free area.
+    // Where the client area's top-left corner goes for the frame around
+    // it, extents wide, to stand in the middle of the screen's free area;
+    // both in the window system's own pixels, which Qt's scaled
+    // coordinates name only to within a scale factor.
     QPoint CentredClientCorner(const QMargins& extents) const;
+    // Qt's scaled coordinates for a point in the window system's pixels.
+    QPoint Scaled(const QPoint& devicePixels) const;
     void PutBack();
     void ReportVisibility();
 

@@ -9,6 +9,7 @@
 // own; where there is none, the calls do nothing.
 
 #include <QMargins>
+#include <QPoint>
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 #include <cstdint>
@@ -55,6 +56,11 @@ public:
     // not yet mapped, asked of it ahead; waits a quarter of a second at
     // most. Null where it does not answer such a request (kwin).
     virtual QMargins FrameExtentsBeforeMapping(WId window) = 0;
+
+    // Moves a mapped window so that its client area's top-left corner
+    // stands at this point, in the window system's own pixels; false where
+    // it cannot be asked so (the caller then moves it in Qt's coordinates).
+    virtual bool MoveClientTo(WId window, QPoint devicePixels) = 0;
 
     // The effects this desktop cannot give any window, in a sentence for
     // the user; empty when it gives them all.

@@ -178,6 +178,20 @@ public:
         return extents;
     }
 
+    // Qt gives its windows static gravity: the window manager takes the
+    // point asked for as the client area's, not its frame's.
+    bool MoveClientTo(WId window, QPoint devicePixels) override
+    {
+        if (!window)
+            return false;
+        const std::uint32_t place[] = {static_cast<std::uint32_t>(devicePixels.x()),
+                                       static_cast<std::uint32_t>(devicePixels.y())};
+        xcb_configure_window(connection_, static_cast<xcb_window_t>(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                             place);
+        Flush();
+        return true;
+    }
+
     QString MissingEffects() const override
     {
         // A window manager without EWMH (Weston's XWayland, twm) neither
@@ -260,6 +274,7 @@ public:
     QMargins FrameExtents(WId) const override { return {}; }
     bool StatesFrameExtents() const override { return false; }
     QMargins FrameExtentsBeforeMapping(WId) override { return {}; }
+    bool MoveClientTo(WId, QPoint) override { return false; }
     QString MissingEffects() const override
     {
         // Wayland gives clients no say over their stacking or opacity.

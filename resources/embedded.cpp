@@ -7,9 +7,8 @@
 namespace horlo::embedded {
 
 const char* const kChime = ":/chime.wav";
-const char* const kIcon16 = ":/horlo-16.png";
-const char* const kIcon32 = ":/horlo-32.png";
-const char* const kIcon64 = ":/horlo-64.png";
+const char* const kIcons = ":/icons";
+const char* const kIcon64 = ":/icons/horlo-64.png";
 
 }  // namespace horlo::embedded
 

@@ -8,9 +8,8 @@
 namespace horlo::embedded {
 
 extern const char* const kChime;     // RIFF WAVE, 16-bit mono PCM
-extern const char* const kIcon16;    // PNG, 16 x 16
-extern const char* const kIcon32;    // PNG, 32 x 32
-extern const char* const kIcon64;    // PNG, 64 x 64
+extern const char* const kIcons;     // a folder of PNGs, one for each size the icon is shown at
+extern const char* const kIcon64;    // PNG, 64 x 64, in it
 
 }  // namespace horlo::embedded
 

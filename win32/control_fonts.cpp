@@ -265,4 +265,13 @@ HFONT CreateControlFont(const ControlRow& row, HWND control, UINT dpi)
     return smaller;
 }
 
+int LetterPixels(HFONT font)
+{
+    LOGFONTW described{};
+    GetObjectW(font, sizeof described, &described);
+    return described.lfHeight < 0 ? -described.lfHeight : described.lfHeight;
+}
+
+HFONT ResizedFont(HFONT font, int letterPixels) { return Variant(font, nullptr, -letterPixels); }
+
 }  // namespace horlo

@@ -19,4 +19,9 @@ namespace horlo {
 // the caller owns it.
 HFONT CreateControlFont(const ControlRow& row, HWND control, UINT dpi);
 
+// The size of a font's letters in pixels, and the same font at another
+// such size (a new font, the caller's to delete).
+int LetterPixels(HFONT font);
+HFONT ResizedFont(HFONT font, int letterPixels);
+
 }  // namespace horlo

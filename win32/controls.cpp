@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include "behaviour/caption_fit.h"
 #include "win32/click_label.h"
 #include "win32/control_fonts.h"
 #include "win32/entry_box.h"
@@ -127,6 +128,24 @@ void Controls::Place(UINT dpi)
             FitLabel(row.id, Text(row.id), Shrink::Now);
         }
         InvalidateRect(child, nullptr, TRUE);
+    }
+    ShareCaptionSizes();
+}
+
+void Controls::ShareCaptionSizes()
+{
+    std::array<int, kControls.size()> fitted{};
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        fitted[i] = fonts_[i] ? LetterPixels(fonts_[i]) : 0;
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (!handles_[i] || !fonts_[i] || !HasFixedCaption(kControls[i].id))
+            continue;
+        const int shared = SharedCaptionSize(kControls[i].id, [&](ControlId id) { return fitted[RowIndexOf(id)]; });
+        if (shared <= 0 || shared == fitted[i])
+            continue;
+        HFONT old = std::exchange(fonts_[i], ResizedFont(fonts_[i], shared));
+        SendMessageW(handles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), TRUE);
+        DeleteObject(old);
     }
 }
 

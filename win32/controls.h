@@ -55,6 +55,9 @@ public:
     RECT LineRect() const;
 
 private:
+    // Captions of like controls in one font drawn at one size
+    // (behaviour/caption_fit.h).
+    void ShareCaptionSizes();
     // Sizes a label to a text it shows or is about to show, or to no less
     // than it has now.
     enum class Shrink { Now, Later };

@@ -95,5 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
         Fit{"AStatusLineKeepsItsSize", ControlId::Label1, 21, 96, 100, 0, 21}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The check boxes share the smaller of their sizes; controls of another
+// kind or font keep their own.
+struct Shared {
+    const char* name;
+    ControlId control;
+    int autoQuit, onTop, unit;
+    int expected;
+};
+void PrintTo(const Shared& row, std::ostream* out) { *out << row.name; }
+
+class SharedSize : public ::testing::TestWithParam<Shared> {};
+
+TEST_P(SharedSize, IsTheSmallestAmongItsLikes)
+{
+    const Shared& row = GetParam();
+    EXPECT_EQ(SharedCaptionSize(row.control,
+                                [&](ControlId id) {
+                                    return id == ControlId::Check2 ? row.autoQuit
+                                         : id == ControlId::Check1 ? row.onTop
+                                                                   : row.unit;
+                                }),
+              row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, SharedSize,
+    ::testing::Values(Shared{"OnTopDrawnAsSmallAsAutoQuit", ControlId::Check1, 14, 15, 19, 14},
+                      Shared{"AutoQuitKeepsItsSmallerSize", ControlId::Check2, 14, 15, 19, 14},
+                      Shared{"BothFitTheirFontSize", ControlId::Check1, 15, 15, 10, 15},
+                      Shared{"UnitHasNoLikes", ControlId::Label4, 14, 15, 19, 19}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace horlo::test

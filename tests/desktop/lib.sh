@@ -262,6 +262,13 @@ client_pixels() {  # LEFT TOP WIDTH HEIGHT FORMAT
   import -window root -crop "$3x$4+$((x + ox + $1))+$((y + oy + $2))" -depth 8 "$5:-" 2>/dev/null
 }
 
+# The program's icon image of SIZE pixels as the front end carries it, over
+# white, as a PNG on standard output; fails where it carries none.
+icon_image() {  # SIZE
+  local image=${HORLO_BUILD_DIR:?}/resources/icons/horlo-$1.png
+  [ -f "$image" ] && convert "$image" -background white -flatten png:-
+}
+
 # Window-manager matrix helpers.
 # The frame around the client area, from the window manager's extents.
 frame_geometry() {
@@ -495,6 +502,8 @@ start_themed() {
 # HORLO_FRONT_END) says where it differs, and replaces the helpers that
 # find and drive its window.
 TAKES_QT_OPTIONS=1
+# The window's size hints give the client area's size, not the frame's.
+HINTS_NAME_CLIENT_AREA=1
 ANSWERS_WITHOUT_DISPLAY=1
 ALARM_WITHOUT_SOUND_SERVER=1
 CHIME_AFTER_SOUND_SERVER_RESTART=1

@@ -33,7 +33,8 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(f.autoFillBackground());
-        QCOMPARE(f.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+        QCOMPARE(f.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {20, 20}, {24, 24}, {28, 28}, {32, 32},
+                                                            {40, 40}, {48, 48}, {56, 56}, {64, 64}}));
     }
 
     // Once shown, the frame is centred on the screen's free area; a window

@@ -225,6 +225,13 @@ client_size() {
   echo "$cw $ch"
 }
 
+# The icon's image of a size is the one horlo.ico holds.
+icon_image() {  # SIZE
+  local icons=${HORLO_BUILD_DIR:?}/win32/horlo.ico index
+  index=$(identify -format '%w %p\n' "$icons" | awk -v s="$1" '$1 == s { print $2; exit }')
+  [ -n "$index" ] && convert "$icons[$index]" -background white -flatten png:-
+}
+
 # Wine asks the window manager for the attention state on every flash, but
 # openbox does not grant it to a window whose application shows a modal box.
 # Wine draws this window's caption itself, though, and a flash turns it
@@ -273,6 +280,8 @@ CHIME_AFTER_SOUND_SERVER_RESTART=0
 STATUSES_OF_AN_EXIT_DURING_PLAYBACK="0 139"
 # Wine's process ends later than a native one.
 EXIT_WAIT_SECONDS=8
+# Its X window is the whole frame, and so are its size hints.
+HINTS_NAME_CLIENT_AREA=0
 # horlo.exe has no toolkit of its own to take options for.
 TAKES_QT_OPTIONS=0
 # Wine's first process opens Wine's desktop on the display it finds: one

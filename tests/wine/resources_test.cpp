@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Horlo developers
 // The resources horlo.exe carries, read back from the built program the way
 // Windows reads them: the chime as "WAVE" 102 in US English, byte for byte
-// the generated one; the icon with its 32, 16, 48 and 64 pixel images of
-// 256 colours; the version and copyright; the manifest's resolution awareness,
+// the generated one; the icon with an image of 256 colours for every size
+// it is shown at and for Explorer's large views; the version and copyright; the manifest's resolution awareness,
 // controls and supported Windows versions.
 #include <windows.h>
 
@@ -80,12 +80,13 @@ TEST_F(ProgramResources, IconHasItsImagesOf256Colours)
     const std::string_view group = Bytes(MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, MAKEINTRESOURCEA(1));
     ASSERT_GE(group.size(), 6u);
     const WORD count = *reinterpret_cast<const WORD*>(group.data() + 4);
-    ASSERT_EQ(count, 4);
+    ASSERT_EQ(count, 11);
     ASSERT_EQ(group.size(), 6u + count * sizeof(IconDirectoryEntry));
     std::vector<int> sizes;
     for (WORD i = 0; i < count; ++i) {
         const auto* entry = reinterpret_cast<const IconDirectoryEntry*>(group.data() + 6) + i;
-        sizes.push_back(entry->width);
+        // A width of 0 stands for 256.
+        sizes.push_back(entry->width ? entry->width : 256);
         EXPECT_EQ(entry->width, entry->height);
         EXPECT_EQ(entry->bitCount, 8) << "image " << i;
         // Each image is a bitmap with its mask: twice the height.
@@ -94,9 +95,9 @@ TEST_F(ProgramResources, IconHasItsImagesOf256Colours)
         const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(image.data());
         EXPECT_EQ(header->biHeight, 2 * header->biWidth);
     }
-    // 32 and 16 for the window and the task bar, 48 and 64 for the image
-    // box at 144 and 192 dots per inch.
-    EXPECT_EQ(sizes, (std::vector<int>{32, 16, 48, 64}));
+    // 32 and 16 for the window and the task bar, both grown with the
+    // resolution up to 192 dots per inch, and Explorer's large views.
+    EXPECT_EQ(sizes, (std::vector<int>{32, 16, 20, 24, 28, 40, 48, 56, 64, 128, 256}));
 }
 
 TEST_F(ProgramResources, VersionIsTheProjects)

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Horlo developers
-// Writes the Windows icon file of the program from its SVG drawing: images
-// of 32 x 32 and 16 x 16, and of 48 x 48 and 64 x 64 for the window's
-// picture at 144 and 192 dots per inch, each with 256 colours and a
-// transparency mask, as Windows' icon format (ICONDIR, then a BITMAPINFOHEADER, palette,
+// Writes the Windows icon file of the program from its SVG drawing: one
+// image for each size given, in that order (cmake/icon_sizes.cmake), each
+// with 256 colours and a transparency mask, as Windows' icon format (ICONDIR, then a BITMAPINFOHEADER, palette,
 // colour pixels and mask per image) lays them out. Qt draws and quantises;
 // the bytes are written here.
 #include <QCoreApplication>
@@ -85,14 +84,20 @@ Bytes IconImage(const QImage& argb)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.ico\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.ico SIZE...\n", argv[0]);
         return 2;
     }
     QSvgRenderer drawing(QString::fromLocal8Bit(argv[1]));
     if (!drawing.isValid())
         return 1;
-    const int sizes[] = {32, 16, 48, 64};
+    std::vector<int> sizes;
+    for (int i = 3; i < argc; ++i) {
+        const int size = QByteArray(argv[i]).toInt();
+        if (size <= 0 || size > 256)
+            return 2;
+        sizes.push_back(size);
+    }
     std::vector<Bytes> images;
     for (int size : sizes)
         images.push_back(IconImage(horlo::RenderSquare(drawing, size).convertToFormat(QImage::Format_ARGB32)));
@@ -103,8 +108,9 @@ int main(int argc, char** argv)
     Put(out, static_cast<std::uint32_t>(images.size()), 2);
     std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        out.push_back(static_cast<std::uint8_t>(sizes[i]));
-        out.push_back(static_cast<std::uint8_t>(sizes[i]));
+        // 256 is written as 0.
+        out.push_back(static_cast<std::uint8_t>(sizes[i] % 256));
+        out.push_back(static_cast<std::uint8_t>(sizes[i] % 256));
         out.push_back(0);  // 256 colours are written as 0
         out.push_back(0);
         Put(out, 1, 2);    // planes

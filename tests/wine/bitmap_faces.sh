@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Horlo developers
 # At 192 dots per inch the window is laid out twice as large: a 424 x 384
-# client area, the icon 64 x 64 from its own image of that size (48 x 48
-# at 144), and every text twice as tall as at 96, "Help!" (System, a bitmap face) and "OK" (MS Sans
-# Serif, another) among them, measured on screenshots. Wine takes the
-# resolution from its registry, set here for this test and reset after.
+# client area and every text twice as tall as at 96, "Help!" (System, a
+# bitmap face) and "OK" (MS Sans Serif, another) among them, measured on
+# screenshots (the icon and the rest at each resolution: the shared
+# high_resolution scenario). Wine takes the resolution from its registry,
+# set here for this test and reset after.
 source "$(dirname "$0")/../desktop/lib.sh"
 desktop_key='HKCU\Control Panel\Desktop'
 set_dpi() { "$HORLO_WINE_RUN" reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
@@ -53,26 +54,4 @@ read -r left top cw ch < <(client_area "$ARTIFACTS/horlo-windows-192dpi.png" "$w
 note "frame ${w}x$h; client area ${cw}x$ch at $left,$top"
 [ "$cw" -eq 424 ] && [ "$ch" -eq 384 ] || fail "client area is ${cw}x$ch, not 424x384"
 
-# The image box's icon grows with the window: 48 pixels at 144 dots per
-# inch, 64 at 192, from the icon's own image of that size (horlo.ico holds
-# 32, 16, 48 and 64 in that order), pixel for pixel over the white
-# background, not a smaller one stretched.
-icon_image=$ARTIFACTS/icon-image.png
-expect_icon() {  # SCREENSHOT LEFT TOP DPI SIZE INDEX
-  local corner_x=$(($2 + 8 * $4 / 96)) corner_y=$(($3 + 136 * $4 / 96)) differing
-  convert "$1" -crop "$5x$5+$corner_x+$corner_y" +repage "$ARTIFACTS/icon-$4dpi.png"
-  convert "$HORLO_BUILD_DIR/win32/horlo.ico[$6]" -background white -flatten "$icon_image"
-  differing=$(compare -metric AE "$ARTIFACTS/icon-$4dpi.png" "$icon_image" null: 2>&1 || true)
-  note "the icon at $4 dpi differs from its $5 x $5 image in $differing pixels"
-  [ "$differing" = 0 ] || fail "the icon at $4 dpi is not its $5 x $5 image ($differing pixels differ)"
-}
-expect_icon "$ARTIFACTS/horlo-windows-192dpi.png" "$left" "$top" 192 64 3
-stop_horlo
-set_dpi 144
-CLIENT_SIZE="318 288"
-start_horlo
-screenshot horlo-windows-144dpi.png "$WID"
-read -r x y w h < <(geometry)
-read -r left top _ _ < <(client_area "$ARTIFACTS/horlo-windows-144dpi.png" "$w" "$h")
-expect_icon "$ARTIFACTS/horlo-windows-144dpi.png" "$left" "$top" 144 48 2
 echo "PASS"
