@@ -205,8 +205,8 @@ MIDDLE_BUTTON_PASTES=0
 # it asks every window WM_QUERYENDSESSION, tells it WM_ENDSESSION and then
 # ends the program, as wineboot --end-session does for Wine's session
 # (which fails when a window refused or did not answer). Every program is
-# in the session: there is nothing to join. Its alarm is marked by the
-# task bar's flashing, not by a notification.
+# in the session: there is nothing to join. Its notification is Windows'
+# own, not the desktop's (alarm_notification.sh follows it).
 END_REQUESTS="logoff task-manager"
 ask_to_end() {
   case $1 in
