@@ -28,8 +28,6 @@ constexpr DWORD kFrameExStyle = 0;
 constexpr UINT kStartWithLength = WM_APP + 1;
 // The shell's word of a click on the alarm's notification or its icon.
 constexpr UINT kNotificationClicked = WM_APP + 2;
-// The program's windows are no longer the active ones.
-constexpr UINT kFocusLeft = WM_APP + 3;
 // The tickers' wake-up while a modal loop runs (WakeTimer).
 constexpr UINT_PTR kTickersTimer = 1;
 // SetWindowPos's flags for a change of stacking alone.
@@ -206,17 +204,6 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case kNotificationClicked:
         if (TrayNotification::Activates(lParam))
             form_.OnAnnouncementActivated();
-        return 0;
-    case WM_ACTIVATEAPP:
-        // Looked at once the activation has settled.
-        if (!wParam && notification_ && notification_->Shown())
-            PostMessageW(window_, kFocusLeft, 0, 0);
-        return 0;
-    case kFocusLeft:
-        // Wine's own tray window came on screen for the notification and
-        // took the focus from "Time Up!".
-        if (TrayNotification::IsTrayWindowOfItsOwn(GetForegroundWindow()))
-            GiveTheBoxTheFocusBack();
         return 0;
     case WM_ENDSESSION:
         // Windows ends the program next: its icon must not stay behind.
@@ -505,8 +492,9 @@ void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::s
 
 void Win32FormWindow::Announce(std::string_view title, std::string_view text)
 {
-    if (notification_)
-        notification_->Show(FromUtf8(title), FromUtf8(text));
+    if (!notification_)
+        return;
+    notification_->Show(FromUtf8(title), FromUtf8(text));
 }
 
 void Win32FormWindow::WithdrawAnnouncement()
@@ -522,25 +510,10 @@ void Win32FormWindow::BringBoxForward()
     // with the box it owns, which takes the keyboard focus; Windows shows
     // the virtual desktop they are on.
     HWND box = GetLastActivePopup(window_);
-    const bool trayOfItsOwnActive = TrayNotification::IsTrayWindowOfItsOwn(GetForegroundWindow());
     if (IsIconic(window_))
         ShowWindow(window_, SW_RESTORE);
     SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetForegroundWindow(box ? box : window_);
-    if (trayOfItsOwnActive)
-        GiveTheBoxTheFocusBack();
-}
-
-// Wine passes no program's activation on to the window manager, which
-// gives the focus to a window that comes on screen: the box is minimised
-// and restored. Windows never gets here.
-void Win32FormWindow::GiveTheBoxTheFocusBack()
-{
-    HWND box = GetLastActivePopup(window_);
-    if (!box || box == window_)
-        return;
-    ShowWindow(box, SW_MINIMIZE);
-    ShowWindow(box, SW_RESTORE);
 }
 
 void Win32FormWindow::SetOpacity(std::uint8_t alpha)

@@ -78,7 +78,6 @@ private:
     void DrawImageBox(const DRAWITEMSTRUCT& item);
     HBRUSH ControlBackground(HDC dc, HWND child);
     void PlaceFrame(UINT dpi, const RECT* suggested);
-    void GiveTheBoxTheFocusBack();
 
     struct Colours {
         bool hasFore = false;

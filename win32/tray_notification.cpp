@@ -20,8 +20,16 @@ constexpr UINT kIconId = 1;
 // How long the program's end waits for the task bar to take the icon back.
 constexpr std::chrono::milliseconds kEndWait{500};
 constexpr UINT kBalloonMs = 30000;
-// Wine's window for the icons where the desktop has no notification area.
+// Where the desktop has no notification area for it to dock into, Wine
+// shows the icons in a window of its own, which the window manager gives
+// the keyboard as it comes on screen: it would take it from "Time Up!".
 constexpr wchar_t kWineOwnTrayClass[] = L"__winex11_standalone_tray";
+
+bool WineShowsTrayWindowOfItsOwn()
+{
+    HWND tray = FindWindowW(kWineOwnTrayClass, nullptr);
+    return tray && IsWindowVisible(tray);
+}
 
 template <std::size_t N>
 void CopyInto(wchar_t (&field)[N], const std::wstring& text)
@@ -122,21 +130,10 @@ bool TrayNotification::Activates(LPARAM lParam)
     }
 }
 
-bool TrayNotification::Shown() const
-{
-    const std::lock_guard<std::mutex> lock(shared_->lock);
-    return shared_->shown;
-}
-
-bool TrayNotification::IsTrayWindowOfItsOwn(HWND window)
-{
-    wchar_t kind[64] = {};
-    return window && GetClassNameW(window, kind, 64) > 0 && std::wcscmp(kind, kWineOwnTrayClass) == 0;
-}
-
 void TrayNotification::Run(const std::shared_ptr<Shared>& shared)
 {
     bool iconShown = false;
+    bool noNotificationArea = false;
     std::unique_lock<std::mutex> lock(shared->lock);
     for (;;) {
         shared->changed.wait(lock, [&] { return shared->ending || shared->done != shared->wanted; });
@@ -150,7 +147,7 @@ void TrayNotification::Run(const std::shared_ptr<Shared>& shared)
         CopyInto(data.szInfo, shared->text);
         lock.unlock();
 
-        if (show) {
+        if (show && !noNotificationArea) {
             if (!iconShown) {
                 NOTIFYICONDATAW icon = shared->Data(NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP);
                 icon.uCallbackMessage = shared->callbackMessage;
@@ -162,6 +159,13 @@ void TrayNotification::Run(const std::shared_ptr<Shared>& shared)
                 icon.uVersion = NOTIFYICON_VERSION_4;
                 if (iconShown)
                     Shell_NotifyIconW(NIM_SETVERSION, &icon);
+                // Taken back at once, and never posted again.
+                if (iconShown && WineShowsTrayWindowOfItsOwn()) {
+                    NOTIFYICONDATAW gone = shared->Data(0);
+                    Shell_NotifyIconW(NIM_DELETE, &gone);
+                    iconShown = false;
+                    noNotificationArea = true;
+                }
             }
             if (iconShown) {
                 // The program plays its own chime.

@@ -9,7 +9,9 @@
 // The shell is told on a thread of the notification's own: Shell_NotifyIconW
 // waits for the task bar to answer, and a task bar that hangs (or one being
 // restarted) never holds up the window. Where there is no task bar, nothing
-// is shown and nothing else changes.
+// is shown and nothing else changes; so too under Wine on a desktop without
+// a notification area (a system tray) of its own, where Wine would show the
+// icon in a window that takes the keyboard from "Time Up!".
 
 #include <windows.h>
 
@@ -48,12 +50,6 @@ public:
     // notification or its icon: a click on the balloon (or on the action
     // centre's entry), on the icon, or Enter on the icon.
     static bool Activates(LPARAM lParam);
-    // Whether the notification is shown now or on its way.
-    bool Shown() const;
-    // Whether the window is one shown for the icon alone: Wine's own, on a
-    // desktop without a notification area to dock into, which the window
-    // manager gives the keyboard focus as it comes on screen.
-    static bool IsTrayWindowOfItsOwn(HWND window);
 
 private:
     struct Shared;
