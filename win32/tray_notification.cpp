@@ -76,9 +76,7 @@ TrayNotification::TrayNotification(HWND owner, UINT callbackMessage, HICON trayI
     shared_->callbackMessage = callbackMessage;
     shared_->trayIcon = trayIcon;
     shared_->balloonIcon = balloonIcon;
-    // Detached: the thread holds its share of the state, and a task bar
-    // that does not answer keeps only it.
-    std::thread(&TrayNotification::Run, shared_).detach();
+    thread_ = std::thread(&TrayNotification::Run, shared_);
 }
 
 TrayNotification::~TrayNotification()
@@ -86,7 +84,15 @@ TrayNotification::~TrayNotification()
     std::unique_lock<std::mutex> lock(shared_->lock);
     shared_->ending = true;
     shared_->changed.notify_all();
-    shared_->changed.wait_for(lock, kEndWait, [this] { return shared_->ended; });
+    const bool ended = shared_->changed.wait_for(lock, kEndWait, [this] { return shared_->ended; });
+    lock.unlock();
+    // Gone before the process ends, which would otherwise cut it off on
+    // its way out; one held up by the task bar holds its share of the
+    // state and is left to end with the process.
+    if (ended)
+        thread_.join();
+    else
+        thread_.detach();
 }
 
 void TrayNotification::Show(const std::wstring& title, const std::wstring& text)

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace horlo {
 
@@ -55,6 +56,7 @@ private:
     struct Shared;
     static void Run(const std::shared_ptr<Shared>& shared);
     std::shared_ptr<Shared> shared_;
+    std::thread thread_;
 };
 
 }  // namespace horlo
