@@ -206,9 +206,10 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             form_.OnAnnouncementActivated();
         return 0;
     case WM_ENDSESSION:
-        // Windows ends the program next: its icon must not stay behind.
-        if (wParam && notification_)
-            notification_->Withdraw();
+        // Windows ends the program next: its icon must not stay behind,
+        // so it is taken back now, waiting a moment for the task bar.
+        if (wParam)
+            notification_.reset();
         return 0;
     case kStartWithLength:
         if (startLength_)
