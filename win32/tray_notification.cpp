@@ -20,15 +20,13 @@ constexpr UINT kIconId = 1;
 // How long the program's end waits for the task bar to take the icon back.
 constexpr std::chrono::milliseconds kEndWait{500};
 constexpr UINT kBalloonMs = 30000;
-// Where the desktop has no notification area for it to dock into, Wine
-// shows the icons in a window of its own, which the window manager gives
-// the keyboard as it comes on screen: it would take it from "Time Up!".
-constexpr wchar_t kWineOwnTrayClass[] = L"__winex11_standalone_tray";
-
-bool WineShowsTrayWindowOfItsOwn()
+// Wine (8 at least) gives the keyboard to the icon's window as the icon
+// comes into a system tray, its own or the desktop's, and so takes it from
+// "Time Up!": under Wine nothing is posted.
+bool UnderWine()
 {
-    HWND tray = FindWindowW(kWineOwnTrayClass, nullptr);
-    return tray && IsWindowVisible(tray);
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
 template <std::size_t N>
@@ -139,7 +137,7 @@ bool TrayNotification::Activates(LPARAM lParam)
 void TrayNotification::Run(const std::shared_ptr<Shared>& shared)
 {
     bool iconShown = false;
-    bool noNotificationArea = false;
+    const bool underWine = UnderWine();
     std::unique_lock<std::mutex> lock(shared->lock);
     for (;;) {
         shared->changed.wait(lock, [&] { return shared->ending || shared->done != shared->wanted; });
@@ -153,7 +151,7 @@ void TrayNotification::Run(const std::shared_ptr<Shared>& shared)
         CopyInto(data.szInfo, shared->text);
         lock.unlock();
 
-        if (show && !noNotificationArea) {
+        if (show && !underWine) {
             if (!iconShown) {
                 NOTIFYICONDATAW icon = shared->Data(NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP);
                 icon.uCallbackMessage = shared->callbackMessage;
@@ -165,13 +163,6 @@ void TrayNotification::Run(const std::shared_ptr<Shared>& shared)
                 icon.uVersion = NOTIFYICON_VERSION_4;
                 if (iconShown)
                     Shell_NotifyIconW(NIM_SETVERSION, &icon);
-                // Taken back at once, and never posted again.
-                if (iconShown && WineShowsTrayWindowOfItsOwn()) {
-                    NOTIFYICONDATAW gone = shared->Data(0);
-                    Shell_NotifyIconW(NIM_DELETE, &gone);
-                    iconShown = false;
-                    noNotificationArea = true;
-                }
             }
             if (iconShown) {
                 // The program plays its own chime.

@@ -9,9 +9,8 @@
 // The shell is told on a thread of the notification's own: Shell_NotifyIconW
 // waits for the task bar to answer, and a task bar that hangs (or one being
 // restarted) never holds up the window. Where there is no task bar, nothing
-// is shown and nothing else changes; so too under Wine on a desktop without
-// a notification area (a system tray) of its own, where Wine would show the
-// icon in a window that takes the keyboard from "Time Up!".
+// is shown and nothing else changes; so too under Wine, whose system tray
+// would take the keyboard from "Time Up!" (tray_notification.cpp).
 
 #include <windows.h>
 

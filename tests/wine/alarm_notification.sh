@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Horlo developers
-# The alarm's notification under Wine on a desktop without a system tray
-# (XEmbed) of its own, as the test desktop is: Wine would show Horlo's icon
-# and its balloon in a window of its own, which the window manager gives
-# the keyboard, so "Time Up!" would lose it. Horlo takes its notification
-# back as soon as that window shows and posts none again: the box keeps
-# the keyboard, nothing stays in Wine's tray, later alarms bring no such
-# window, and "Auto quit" none at all. The balloon, its withdrawal and a
-# click on it are Windows' own: the contributors' guide says what only
-# Windows shows.
+# The alarm's notification under Wine: Wine gives the keyboard to the
+# icon's window as an icon comes into its system tray (a window of Wine's
+# own on a desktop without a tray, as here, or docked into the desktop's),
+# so that Enter would no longer close "Time Up!". Horlo posts none there:
+# at every alarm nothing comes into Wine's tray, and Enter closes the box
+# after the moment Wine would have taken to draw a balloon; with "Auto
+# quit" nothing either. The balloon, its withdrawal and a click on it are
+# Windows' own: the contributors' guide says what only Windows shows.
 source "$(dirname "$0")/../desktop/lib.sh"
 : "${HORLO_READ_NOTIFICATION:?HORLO_READ_NOTIFICATION must name the reading helper}"
 
@@ -40,24 +39,14 @@ ms_tray_window_seen() {
 
 start_horlo
 nothing_shown || fail "something is in the tray before any alarm: $(tray)"
-
-# The first alarm: Wine's window may flash up for a moment, no longer, and
-# the box has the keyboard once Wine would have drawn its balloon.
-count_down_to_time_up 0.0003 "first alarm"
-seen=$(ms_tray_window_seen 3)
-note "Wine's tray window was on screen for about $seen ms"
-[ "$seen" -le 1000 ] || fail "Wine's tray window stayed on screen for $seen ms"
-is_active "$(time_up_box)" || fail "the box lost the keyboard to the notification"
-nothing_shown || fail "the notification stayed in Wine's tray: $(tray)"
-screenshot alarm-notification-wine.png
-close_time_up_box "first alarm"
-
-# Later alarms post nothing there again.
-click_at 100 145
-count_down_to_time_up 0.0003 "second alarm"
-seen=$(ms_tray_window_seen 3)
-[ "$seen" -eq 0 ] || fail "Wine's tray window came again at the second alarm ($seen ms)"
-close_time_up_box "second alarm"
+for alarm in first second; do
+  click_at 100 145
+  count_down_to_time_up 0.0003 "$alarm alarm"
+  seen=$(ms_tray_window_seen 3)
+  [ "$seen" -eq 0 ] || fail "Wine's tray window came at the $alarm alarm ($seen ms)"
+  nothing_shown || fail "something is in the tray at the $alarm alarm: $(tray)"
+  close_time_up_box "$alarm alarm"
+done
 stop_horlo
 
 # "Auto quit": the program ends at the alarm with nothing in the tray.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Horlo developers
 // Reads the notification area from outside, as a person sees it under
-// Wine: prints a line for each icon shown in Wine's system tray window
-// ("icon", left, top, width, height on the screen) and one for each balloon
+// Wine: prints a line for each icon shown, in Wine's own tray window or
+// docked into the desktop's ("icon", left, top, width, height on the
+// screen), and one for each balloon
 // on the screen ("balloon", its place and size, and its text), tab-
 // separated. Run in the same Wine prefix as the program that posts them.
 #include <windows.h>
@@ -34,8 +35,10 @@ BOOL CALLBACK PrintIcon(HWND window, LPARAM)
     return TRUE;
 }
 
-BOOL CALLBACK PrintBalloon(HWND window, LPARAM)
+BOOL CALLBACK PrintBalloon(HWND window, LPARAM lParam)
 {
+    // An icon docked into the desktop's own tray is a window of its own.
+    PrintIcon(window, lParam);
     wchar_t kind[64] = {};
     GetClassNameW(window, kind, 64);
     if (!IsWindowVisible(window) || std::wstring(kind) != TOOLTIPS_CLASSW
