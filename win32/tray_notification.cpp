@@ -168,9 +168,9 @@ void TrayNotification::Run(const std::shared_ptr<Shared>& shared)
                 // The program plays its own chime.
                 data.dwInfoFlags = NIIF_USER | NIIF_LARGE_ICON | NIIF_NOSOUND;
                 data.hBalloonIcon = shared->balloonIcon;
-                // Windows keeps it in the action centre until withdrawn
-                // and takes no time from here; Wine shows its balloon for
-                // as long as this, at most.
+                // Windows 10 and 11 keep it in the action centre until
+                // withdrawn and take no time from here; older balloons
+                // show for as long as this at most.
                 data.uTimeout = kBalloonMs;
                 Shell_NotifyIconW(NIM_MODIFY, &data);
             }
