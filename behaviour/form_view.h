@@ -90,8 +90,7 @@ public:
     // where the desktop cannot be told, nothing else changes and the
     // program says so once at most. Where the user acts on it (a click on
     // the notification), Form1::OnAnnouncementActivated is called. By
-    // default nothing is announced: a window system that marks the alarm
-    // by other means (Windows' flashing task bar button) needs nothing more.
+    // default nothing is announced.
     virtual void Announce(std::string_view /*title*/, std::string_view /*text*/) {}
     // The user has seen the alarm: the announcement is taken back, also
     // when it is still on its way. Nothing when none was made.

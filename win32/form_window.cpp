@@ -26,6 +26,8 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | (kF
 constexpr DWORD kFrameExStyle = 0;
 // Posted once the window shows, when the command line gave a length.
 constexpr UINT kStartWithLength = WM_APP + 1;
+// The shell's word of a click on the alarm's notification or its icon.
+constexpr UINT kNotificationClicked = WM_APP + 2;
 // The tickers' wake-up while a modal loop runs (WakeTimer).
 constexpr UINT_PTR kTickersTimer = 1;
 // SetWindowPos's flags for a change of stacking alone.
@@ -102,6 +104,8 @@ int Win32FormWindow::Run(const std::optional<std::string>& startLength)
     controls_.Place(dpi);
     PlaceFrame(dpi, nullptr);
     wake_ = std::make_unique<WakeTimer>(window_, kTickersTimer);
+    notification_ = std::make_unique<TrayNotification>(window_, kNotificationClicked, smallIcon_, bigIcon_);
+    taskBarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
 
     form_.OnLoad();
 
@@ -197,6 +201,16 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == MSGF_DIALOGBOX)
             form_.OnBoxShown();
         return 0;
+    case kNotificationClicked:
+        if (TrayNotification::Activates(lParam))
+            form_.OnAnnouncementActivated();
+        return 0;
+    case WM_ENDSESSION:
+        // Windows ends the program next: its icon must not stay behind,
+        // so it is taken back now, waiting a moment for the task bar.
+        if (wParam)
+            notification_.reset();
+        return 0;
     case kStartWithLength:
         if (startLength_)
             form_.StartWithLength(*std::exchange(startLength_, std::nullopt));
@@ -286,6 +300,10 @@ LRESULT Win32FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
+        return 0;
+    }
+    if (message == taskBarCreated_ && taskBarCreated_ != 0 && notification_) {
+        notification_->TaskBarRestarted();
         return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -477,6 +495,32 @@ void Win32FormWindow::ShowMessageBox(std::string_view text, BoxIcon icon, std::s
     horlo::ShowMessageBox(window_, text, icon, title);
     if (wake_)
         wake_->LeaveModalLoop();
+}
+
+void Win32FormWindow::Announce(std::string_view title, std::string_view text)
+{
+    if (!notification_)
+        return;
+    notification_->Show(FromUtf8(title), FromUtf8(text));
+}
+
+void Win32FormWindow::WithdrawAnnouncement()
+{
+    if (notification_)
+        notification_->Withdraw();
+}
+
+void Win32FormWindow::BringBoxForward()
+{
+    // The box is asked for first: activating the window would make the
+    // window its own last active popup. The window is restored and raised
+    // with the box it owns, which takes the keyboard focus; Windows shows
+    // the virtual desktop they are on.
+    HWND box = GetLastActivePopup(window_);
+    if (IsIconic(window_))
+        ShowWindow(window_, SW_RESTORE);
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetForegroundWindow(box ? box : window_);
 }
 
 void Win32FormWindow::SetOpacity(std::uint8_t alpha)

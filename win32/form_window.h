@@ -18,6 +18,7 @@
 #include "behaviour/ticker_set.h"
 #include "win32/chime.h"
 #include "win32/controls.h"
+#include "win32/tray_notification.h"
 #include "win32/wake_timer.h"
 
 namespace horlo {
@@ -50,9 +51,12 @@ private:
     void SetWindowBackColour(Colour colour) override;
     Colour SystemColourNow(SystemColour colour) const override;
     void ShowWindowIcon(ControlId image) override;
-    // No announcement nor box held ready: Windows' flashing task bar button
-    // marks the alarm, and MessageBoxW builds its box in the showing.
+    // No box held ready: MessageBoxW builds its box in the showing.
     void ShowMessageBox(std::string_view text, BoxIcon icon, std::string_view title) override;
+    // A balloon of the notification area (tray_notification.h).
+    void Announce(std::string_view title, std::string_view text) override;
+    void WithdrawAnnouncement() override;
+    void BringBoxForward() override;
     void SetOpacity(std::uint8_t alpha) override;
     void SetTopmost(bool topmost) override;
     NativeHandle ActiveWindow() override;
@@ -90,6 +94,8 @@ private:
     Controls controls_;
     std::unique_ptr<WakeTimer> wake_;
     Chime chime_;
+    std::unique_ptr<TrayNotification> notification_;  // made with the window
+    UINT taskBarCreated_ = 0;  // the message of a task bar made anew
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HICON pictureIcon_ = nullptr;  // the image box's, at its size

@@ -293,8 +293,8 @@ MIDDLE_BUTTON_PASTES=0
 
 # Windows' ends from outside: a task manager's WM_CLOSE (taskkill without
 # /f), and a logoff's WM_QUERYENDSESSION and WM_ENDSESSION, as wineboot
-# --end-session sends them. The alarm is marked by the task bar's flashing,
-# not by a notification.
+# --end-session sends them. The alarm's notification is Windows' own, not
+# the desktop's (alarm_notification.sh follows it).
 END_REQUESTS="logoff task-manager"
 ask_to_end() {
   case $1 in

@@ -41,4 +41,18 @@ wait_for 5 state_has _NET_WM_STATE_ABOVE || fail "On top did not come back"
 # Closing the window ends the program at once, with status 0.
 xdotool key alt+F4
 expect_clean_exit 5 "after the window was closed"
+
+# A taller caption, as Windows' setting for larger title bars gives: the
+# frame is then much taller than wide, and centred down as across.
+metrics='HKCU\Control Panel\Desktop\WindowMetrics'
+caption=$("$HORLO_WINE_RUN" reg query "$metrics" /v CaptionHeight | tr -d '\r' | awk '$1 == "CaptionHeight" { print $3 }')
+restore_caption() { "$HORLO_WINE_RUN" reg add "$metrics" /v CaptionHeight /t REG_SZ /d "${caption:-18}" /f >/dev/null 2>&1; }
+on_exit restore_caption
+"$HORLO_WINE_RUN" reg add "$metrics" /v CaptionHeight /t REG_SZ /d 60 /f >/dev/null || fail "could not set the caption's height"
+start_horlo
+read -r x y w h < <(geometry)
+note "the frame is ${w}x$h with a caption 60 pixels high"
+[ $((h - w)) -ge 20 ] || fail "the caption setting did not make the frame taller: ${w}x$h"
+expect_centred 2 2
+stop_horlo
 echo "PASS"
