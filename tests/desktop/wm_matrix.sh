@@ -94,6 +94,15 @@ xlogo -bg red -fg red -geometry "120x100+$((cx - 60))+$((cy + 10))" &
 coverer=$!
 on_exit 'kill $coverer 2>/dev/null || true'
 wait_for 5 xdotool search --onlyvisible --pid "$coverer" --name . || fail "no window to cover Horlo with"
+# A window mapped without the user's doing may open below the one in use
+# (mutter 48 keeps it under the backdrop, where a click at it raises the
+# backdrop): it is brought forward, as from a task bar, and must show where
+# it will be clicked before anything is judged.
+red_at_click() { screen_pixels $((cx - 40)) $((cy + 80)) 1 1 | awk '{ exit !($3 > 200 && $4 < 60 && $5 < 60) }'; }
+if ! wait_for 1 red_at_click; then
+  xdotool windowactivate "$(xdotool search --onlyvisible --pid "$coverer" --name . | head -n1)" 2>/dev/null || true
+  wait_for 5 red_at_click || fail "$wm: the window to cover Horlo with does not show where it is clicked"
+fi
 red_over_lines() { screen_pixels $((cx + 30)) $((cy + 80)) 1 1 | awk '{ exit !($3 > 200 && $4 < 60 && $5 < 60) }'; }
 lines_over_red() { ! red_over_lines; }
 # Under a nested Wayland compositor only a click on the screen it draws on
