@@ -107,7 +107,17 @@ red_over_lines() { screen_pixels $((cx + 30)) $((cy + 80)) 1 1 | awk '{ exit !($
 lines_over_red() { ! red_over_lines; }
 # Under a nested Wayland compositor only a click on the screen it draws on
 # reaches it as the user's: one made through XWayland raises nothing.
-click_coverer() { DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} xdotool mousemove $((cx - 40)) $((cy + 80)) sleep 0.1 click 1; }
+# The compositor sends the click where it last saw the pointer, which a
+# click through XWayland may have left on "On top": the screen's pointer is
+# moved each time (a move to where it stands already is none), and the
+# click waits a moment for that move to reach the program's display (not
+# every compositor tells XWayland where its pointer is).
+pointer_at_coverer() { xdotool getmouselocation | grep -q "^x:$((cx - 40)) y:$((cy + 80)) "; }
+click_coverer() {
+  DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} xdotool mousemove $((cx - 41)) $((cy + 81)) sleep 0.05 mousemove $((cx - 40)) $((cy + 80))
+  wait_for 1 pointer_at_coverer || true
+  DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} xdotool sleep 0.1 click 1
+}
 state_has _NET_WM_STATE_ABOVE || fail "$wm: not on top at start"
 click_coverer
 ! wait_for 1 red_over_lines || fail "$wm: another window came over Horlo with On top ticked"
