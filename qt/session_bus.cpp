@@ -14,6 +14,8 @@ const QByteArray kVariable = QByteArrayLiteral("DBUS_SESSION_BUS_ADDRESS");
 // A transport that libdbus and GDBus know of no way to reach, so they fail
 // without launching anything.
 const QByteArray kNoBus = QByteArrayLiteral("disabled:");
+// Qt's switch that keeps it from looking for the desktop portal.
+const char* const kNoPortal = "QT_NO_XDG_DESKTOP_PORTAL";
 
 // The per-user bus's socket, as libdbus looks for it: a socket of this
 // user's, itself and not a link to one; empty where there is none.
@@ -52,6 +54,11 @@ void UseOnlyAnExistingSessionBus()
     if (qEnvironmentVariableIsSet(kVariable.constData()) || !UserBusSocket().isEmpty())
         return;
     qputenv(kVariable.constData(), kNoBus);
+    // Qt 6.8 asks the desktop portal over the bus at the application's
+    // start, and without a bus the watcher of that call is never freed: a
+    // leak at every exit. With no bus there is no portal to ask.
+    if (!qEnvironmentVariableIsSet(kNoPortal))
+        qputenv(kNoPortal, "1");
 }
 
 QString ExistingSessionBusAddress()

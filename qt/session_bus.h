@@ -15,8 +15,8 @@ namespace horlo {
 // session bus and the user's runtime folder holds none (the socket of the
 // per-user bus, which libdbus finds by itself), the bus address becomes
 // one that fails at once: nothing is launched, and what wants the bus
-// (accessibility, notifications) does without it. A bus that exists is
-// used as ever.
+// (accessibility, notifications) does without it, and Qt looks for no
+// desktop portal on it. A bus that exists is used as ever.
 void UseOnlyAnExistingSessionBus();
 
 // The session bus's address, or empty when none is running: the one the

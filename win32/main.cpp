@@ -71,8 +71,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return line.exitStatus;
     }
     // The standard controls in their current look (the manifest asks for it).
+    // comctl32 is no known DLL, so it is loaded from the system folder here
+    // rather than imported.
+    using InitCommonControlsExCall = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    if (const auto initCommonControls = horlo::FindFunction<InitCommonControlsExCall>(
+            horlo::LoadSystemLibrary(L"comctl32.dll"), "InitCommonControlsEx"))
+        initCommonControls(&controls);
     int status = 0;
     {
         horlo::Win32FormWindow window(instance);

@@ -5,17 +5,18 @@
 // anywhere, a Downloads folder among them, where a stranger's file named
 // like a system DLL may lie beside horlo.exe, and Windows' usual search
 // would load that one first. So the program imports only Windows' known
-// DLLs, which always come from the system folder; comctl32 is delay-loaded
-// (its first call loads it, after SearchSystemFolderOnly) and winmm is
-// loaded by LoadSystemLibrary when a countdown starts.
+// DLLs, which always come from the system folder; comctl32 is loaded by
+// LoadSystemLibrary at the start and winmm when a countdown starts. (No
+// delay-load table either: newer linkers put it in a read-only section,
+// where the first call's write to it crashes the program.)
 
 #include <windows.h>
 
 namespace horlo {
 
-// First thing in the program: every later load that names no folder, the
-// delay-loaded DLLs' and those a system DLL makes on the program's behalf
-// among them, searches the system folder alone.
+// First thing in the program: every later load that names no folder, those
+// a system DLL makes on the program's behalf among them, searches the
+// system folder alone.
 void SearchSystemFolderOnly();
 
 // The DLL of this name from the system folder, kept loaded for the

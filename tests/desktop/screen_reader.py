@@ -55,19 +55,21 @@ def key(name):
 
 app = wait_for(horlo_app) or fail("Horlo is not on the accessibility bus")
 frame = wait_for(lambda: next((w for w in windows(app) if w.name == "Horlo"), None)) or fail("no main window")
-if frame.getRoleName() != "frame":
+if frame.getRole() != pyatspi.ROLE_FRAME:
     fail(f"main window role {frame.getRoleName()}")
 
 controls = {c.name: c for c in frame}
+# Roles by their number, which AT-SPI keeps, not by their names, which it
+# rewords ("push button" became "button" in at-spi2-core 2.56).
 expected = {
-    "Hour(s)": "label", "Help!": "link", "Countdown length in hours": "text",
-    "OK": "push button", "On top": "check box", "Auto quit": "check box", "Horlo": "image",
-    "Start: ": "label",
+    "Hour(s)": pyatspi.ROLE_LABEL, "Help!": pyatspi.ROLE_LINK, "Countdown length in hours": pyatspi.ROLE_TEXT,
+    "OK": pyatspi.ROLE_PUSH_BUTTON, "On top": pyatspi.ROLE_CHECK_BOX, "Auto quit": pyatspi.ROLE_CHECK_BOX,
+    "Horlo": pyatspi.ROLE_IMAGE, "Start: ": pyatspi.ROLE_LABEL,
 }
 for name, role in expected.items():
     if name not in controls:
         fail(f"no control named {name!r}: {sorted(controls)}")
-    if controls[name].getRoleName() != role:
+    if controls[name].getRole() != role:
         fail(f"{name!r} has role {controls[name].getRoleName()}, not {role}")
 unnamed = [c.getRoleName() for c in frame if not c.name]
 if unnamed:
@@ -107,7 +109,7 @@ wait_for(lambda: all(w.name != "Help info" for w in windows(app))) or fail("help
 subprocess.run(["xdotool", "windowactivate", "--sync", sys.argv[1]], check=False)
 key("ctrl+a"); key("BackSpace"); subprocess.run(["xdotool", "type", "abc"], check=True); key("Return")
 error = wait_for(lambda: next((w for w in windows(app) if w.name == "Error!"), None)) or fail("no Error! box")
-if error.getRoleName() != "alert":
+if error.getRole() != pyatspi.ROLE_ALERT:
     fail(f"Error! role {error.getRoleName()}")
 if not any(d.name == "The time you set was uncorrect!" for d in descendants(error)) \
         and "uncorrect" not in error.description:
@@ -123,7 +125,7 @@ if not first:
 changed = wait_for(lambda: next((c.name for c in frame if c.name.startswith("Left:") and "sec" in c.name and c.name != first), None), 3)
 if not changed:
     fail("Left: did not change")
-time_up = wait_for(lambda: next((w for w in windows(app) if w.getRoleName() == "alert" and w is not None
+time_up = wait_for(lambda: next((w for w in windows(app) if w is not None and w.getRole() == pyatspi.ROLE_ALERT
                                  and any(d.name == "Time Up!" for d in descendants(w))), None))
 if not time_up:
     fail("Time Up! did not arrive as an alert")

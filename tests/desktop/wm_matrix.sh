@@ -94,11 +94,30 @@ xlogo -bg red -fg red -geometry "120x100+$((cx - 60))+$((cy + 10))" &
 coverer=$!
 on_exit 'kill $coverer 2>/dev/null || true'
 wait_for 5 xdotool search --onlyvisible --pid "$coverer" --name . || fail "no window to cover Horlo with"
+# A window mapped without the user's doing may open below the one in use
+# (mutter 48 keeps it under the backdrop, where a click at it raises the
+# backdrop): it is brought forward, as from a task bar, and must show where
+# it will be clicked before anything is judged.
+red_at_click() { screen_pixels $((cx - 40)) $((cy + 80)) 1 1 | awk '{ exit !($3 > 200 && $4 < 60 && $5 < 60) }'; }
+if ! wait_for 1 red_at_click; then
+  xdotool windowactivate "$(xdotool search --onlyvisible --pid "$coverer" --name . | head -n1)" 2>/dev/null || true
+  wait_for 5 red_at_click || fail "$wm: the window to cover Horlo with does not show where it is clicked"
+fi
 red_over_lines() { screen_pixels $((cx + 30)) $((cy + 80)) 1 1 | awk '{ exit !($3 > 200 && $4 < 60 && $5 < 60) }'; }
 lines_over_red() { ! red_over_lines; }
 # Under a nested Wayland compositor only a click on the screen it draws on
 # reaches it as the user's: one made through XWayland raises nothing.
-click_coverer() { DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} xdotool mousemove $((cx - 40)) $((cy + 80)) sleep 0.1 click 1; }
+# The compositor sends the click where it last saw the pointer, which a
+# click through XWayland may have left on "On top": the screen's pointer is
+# moved each time (a move to where it stands already is none), and the
+# click waits a moment for that move to reach the program's display (not
+# every compositor tells XWayland where its pointer is).
+pointer_at_coverer() { xdotool getmouselocation | grep -q "^x:$((cx - 40)) y:$((cy + 80)) "; }
+click_coverer() {
+  DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} xdotool mousemove $((cx - 41)) $((cy + 81)) sleep 0.05 mousemove $((cx - 40)) $((cy + 80))
+  wait_for 1 pointer_at_coverer || true
+  DISPLAY=${HORLO_SCREEN_DISPLAY:-$DISPLAY} xdotool sleep 0.1 click 1
+}
 state_has _NET_WM_STATE_ABOVE || fail "$wm: not on top at start"
 click_coverer
 ! wait_for 1 red_over_lines || fail "$wm: another window came over Horlo with On top ticked"

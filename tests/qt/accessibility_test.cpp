@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/qt/try_until.h"
 #include "tests/qt/test_support.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
@@ -82,7 +83,7 @@ private slots:
                 iconNames << icon->accessibleName();
         };
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(boxes.seen.size(), size_t{1});
+        TRY_COMPARE(boxes.seen.size(), size_t{1});
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Help info"));
         c.Text1->setText(QStringLiteral("abc"));
         QTest::keyClick(c.Text1, Qt::Key_Return);

@@ -8,6 +8,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "tests/qt/try_until.h"
 #include "qt/caret_rest.h"
 
 using namespace horlo;
@@ -30,7 +31,7 @@ private slots:
         QLineEdit entry;
         entry.show();
         CaretRest rest(50ms);
-        QTRY_VERIFY(rest.IsResting());
+        TRY_VERIFY(rest.IsResting());
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
         if (byKey)
             QTest::keyClick(&entry, Qt::Key_1);
@@ -38,7 +39,7 @@ private slots:
             QTest::mouseClick(&entry, Qt::LeftButton);
         QVERIFY(!rest.IsResting());
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktopFlashMs_);
-        QTRY_VERIFY(rest.IsResting());  // and rests again
+        TRY_VERIFY(rest.IsResting());  // and rests again
     }
 
     void aDesktopWithBlinkingOffKeepsItOff()
@@ -57,7 +58,7 @@ private slots:
     {
         {
             CaretRest rest(10ms);
-            QTRY_VERIFY(rest.IsResting());
+            TRY_VERIFY(rest.IsResting());
         }
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), desktopFlashMs_);
     }

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "tests/qt/try_until.h"
 #include "qt/desktop_notifier.h"
 
 #ifndef HORLO_SOURCE_DIR
@@ -89,8 +90,10 @@ public:
     StandardError() : saved_(dup(STDERR_FILENO))
     {
         std::fflush(stderr);
-        file_.open();
-        dup2(file_.handle(), STDERR_FILENO);
+        // Where no file can be made, fd 2 stays as it was and Text() reads
+        // nothing, which the checks on it report.
+        if (file_.open())
+            dup2(file_.handle(), STDERR_FILENO);
     }
     ~StandardError() { Restore(); }
     StandardError(const StandardError&) = delete;
@@ -136,7 +139,7 @@ private slots:
                                                   QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
         if (!bus_.waitForStarted())
             QSKIP("no dbus-daemon");
-        QTRY_VERIFY(QFile::exists(dir_.filePath(QStringLiteral("bus"))));
+        TRY_VERIFY(QFile::exists(dir_.filePath(QStringLiteral("bus"))));
         address_ = QStringLiteral("unix:path=") + dir_.filePath(QStringLiteral("bus"));
         qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
 
@@ -159,7 +162,7 @@ private slots:
     {
         DesktopNotifier notifier(QStringLiteral("Horlo"), Icon(), QStringLiteral("org.example.Horlo"));
         notifier.Show(QStringLiteral("Time Up!"), QStringLiteral("Start: 12:34:56"));
-        QTRY_COMPARE(fake_.notified.size(), size_t{1});
+        TRY_COMPARE(fake_.notified.size(), size_t{1});
         const FakeService::Call& call = fake_.notified[0];
         QCOMPARE(call.app, QStringLiteral("Horlo"));
         QCOMPARE(call.summary, QStringLiteral("Time Up!"));
@@ -185,7 +188,7 @@ private slots:
         QCOMPARE(QByteArray(bytes.constData(), 4), QByteArray("\xff\x80\x00\xff", 4));  // orange, opaque
 
         notifier.Withdraw();
-        QTRY_COMPARE(fake_.closed, std::vector<uint>{42});
+        TRY_COMPARE(fake_.closed, std::vector<uint>{42});
         notifier.Withdraw();  // nothing more to take back
         QTest::qWait(100);
         QCOMPARE(fake_.closed.size(), size_t{1});
@@ -199,14 +202,14 @@ private slots:
         int clicks = 0;
         DesktopNotifier notifier(QStringLiteral("Horlo"), Icon(), QString(), [&clicks] { ++clicks; });
         notifier.Show(QStringLiteral("Time Up!"), QStringLiteral("Start: 12:34:56"));
-        QTRY_COMPARE(fake_.notified.size(), size_t{1});
+        TRY_COMPARE(fake_.notified.size(), size_t{1});
         QCOMPARE(fake_.notified[0].actions.value(0), QStringLiteral("default"));
         InvokeAction(7, QStringLiteral("default"));
         InvokeAction(42, QStringLiteral("inline-reply"));
         InvokeAction(42, QStringLiteral("default"));
-        QTRY_COMPARE(clicks, 1);
+        TRY_COMPARE(clicks, 1);
         notifier.Withdraw();
-        QTRY_COMPARE(fake_.closed, std::vector<uint>{42});
+        TRY_COMPARE(fake_.closed, std::vector<uint>{42});
         InvokeAction(42, QStringLiteral("default"));
         QTest::qWait(200);
         QCOMPARE(clicks, 1);
@@ -219,13 +222,13 @@ private slots:
         fake_.holdReplies = true;
         DesktopNotifier notifier(QStringLiteral("Horlo"), Icon(), QString());
         notifier.Show(QStringLiteral("Time Up!"), QStringLiteral("Start: 12:34:56"));
-        QTRY_COMPARE(fake_.held.size(), size_t{1});
+        TRY_COMPARE(fake_.held.size(), size_t{1});
         QVERIFY(!fake_.notified[0].hints.contains(QStringLiteral("desktop-entry")));
         notifier.Withdraw();
         QTest::qWait(100);
         QVERIFY(fake_.closed.empty());
         service_.send(fake_.held[0].createReply(QVariant::fromValue(7u)));
-        QTRY_COMPARE(fake_.closed, std::vector<uint>{7});
+        TRY_COMPARE(fake_.closed, std::vector<uint>{7});
     }
 
     // A program that ends with "Time Up!" open (the session ending, a task
@@ -235,9 +238,9 @@ private slots:
         {
             DesktopNotifier notifier(QStringLiteral("Horlo"), Icon(), QString());
             notifier.Show(QStringLiteral("Time Up!"), QStringLiteral("Start: 12:34:56"));
-            QTRY_COMPARE(fake_.notified.size(), size_t{1});
+            TRY_COMPARE(fake_.notified.size(), size_t{1});
         }
-        QTRY_COMPARE(fake_.closed, std::vector<uint>{42});
+        TRY_COMPARE(fake_.closed, std::vector<uint>{42});
     }
 
     // Without a service on the bus, every alarm is tried and one line says so.

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <utility>
 
+#include "tests/qt/try_until.h"
 #include "tests/qt/test_support.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(c.Text1->text(), entry);
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(c.Text1));
         f.activateWindow();  // the offscreen platform does not hand activation back
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.Text1));
+        TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.Text1));
     }
 
     // Enter, main or keypad, starts whatever modifiers are held; F1 shows
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(t.ShowActive());
         QWidget* widget = t.controls.Widget(control);
         widget->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        TRY_COMPARE(QApplication::focusWidget(), widget);
         test::BoxWatcher boxes;
         QTest::keyClick(widget, Qt::Key_F1);
         QCOMPARE(boxes.seen.size(), size_t{1});
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QWidget* focused = t.controls.Widget(ControlId(control));
         focused->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        TRY_COMPARE(QApplication::focusWidget(), focused);
         const bool onTop = t.controls.Check1->isChecked();
         const bool autoQuit = t.controls.Check2->isChecked();
         test::BoxWatcher boxes;

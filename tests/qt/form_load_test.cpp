@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "tests/qt/try_until.h"
 #include "behaviour/caption_fit.h"
 #include "tests/qt/test_support.h"
 #include "qt/click_label.h"
@@ -46,12 +47,12 @@ private slots:
         f.move(0, 0);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QTRY_COMPARE(f.frameGeometry().center(), f.screen()->availableGeometry().center());
+        TRY_COMPARE(f.frameGeometry().center(), f.screen()->availableGeometry().center());
         f.setWindowState(Qt::WindowMaximized);
-        QTRY_COMPARE(f.windowState(), Qt::WindowNoState);
-        QTRY_COMPARE(f.size(), QSize(212, 192));
+        TRY_COMPARE(f.windowState(), Qt::WindowNoState);
+        TRY_COMPARE(f.size(), QSize(212, 192));
         f.windowHandle()->resize(400, 300);  // as another program's request does
-        QTRY_COMPARE(f.windowHandle()->size(), QSize(212, 192));
+        TRY_COMPARE(f.windowHandle()->size(), QSize(212, 192));
     }
 
     void loadStepSetsTextsTickersAndMembers()

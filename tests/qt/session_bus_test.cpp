@@ -91,9 +91,12 @@ private slots:
         }
         SetOrUnset("XDG_RUNTIME_DIR", runtime == InRuntimeFolder::NoFolder ? QByteArray() : QFile::encodeName(folder.path()));
         SetOrUnset("DBUS_SESSION_BUS_ADDRESS", address);
+        SetOrUnset("QT_NO_XDG_DESKTOP_PORTAL", QByteArray());
         horlo::UseOnlyAnExistingSessionBus();
         QCOMPARE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), !result.isNull());
         QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), result);
+        // Without a bus, Qt is kept from asking it for the desktop portal.
+        QCOMPARE(qgetenv("QT_NO_XDG_DESKTOP_PORTAL"), result == "disabled:" ? QByteArray("1") : QByteArray());
         found.replace(QStringLiteral("@"), QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("bus")));
         QCOMPARE(horlo::ExistingSessionBusAddress(), found);
     }

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "tests/qt/try_until.h"
 #include "tests/qt/test_support.h"
 #include "qt/click_label.h"
 #include "qt/entry_box.h"
@@ -23,7 +24,7 @@ private slots:
         test::TestForm t(test::BootClock::Real);
         t.controls.Text1->setText(QStringLiteral("1"));
         QTest::keyClick(t.controls.Text1, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(t.form->Behaviour().Countdown.n >= 3, 15000);
+        TRY_VERIFY_WITH_TIMEOUT(t.form->Behaviour().Countdown.n >= 3, 15000);
         QVERIFY(t.controls.Label3->text().startsWith(QStringLiteral("Left:   0:59:5")));
     }
 

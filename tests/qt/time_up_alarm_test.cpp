@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "tests/qt/try_until.h"
 #include "tests/qt/test_support.h"
 #include "resources/embedded.h"
 #include "qt/click_label.h"
@@ -89,7 +90,7 @@ private slots:
         test::BoxWatcher boxes(10000);
         t.controls.Text1->setText(QStringLiteral("0.0001"));  // ends at the first tick
         QTest::keyClick(t.controls.Text1, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), size_t{1}, 15000);
+        TRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), size_t{1}, 15000);
         QCOMPARE(boxes.seen[0].text, QStringLiteral("Time Up!"));
         QCOMPARE(turnsWhileOpen, 1);
         QVERIFY(!f.IsFlashShown());

@@ -9,10 +9,11 @@
 # set here for this test and reset after.
 source "$(dirname "$0")/../desktop/lib.sh"
 desktop_key='HKCU\Control Panel\Desktop'
-set_dpi() { "$HORLO_WINE_RUN" reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
+set_dpi() { set_logpixels "$1"; }
 cleanup() {
   stop_horlo
   "$HORLO_WINE_RUN" reg delete "$desktop_key" /v LogPixels /f >/dev/null 2>&1 || true
+  end_wine_session
 }
 on_exit cleanup
 

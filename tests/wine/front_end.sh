@@ -78,7 +78,7 @@ set_resolution() {
     RESOLUTION_RESET=1
     # Always the build tree's own prefix, even when a scenario ends while
     # it was using another: the scenarios after it expect 96.
-    on_exit 'env -u HORLO_WINEPREFIX "$HORLO_WINE_RUN" reg delete "HKCU\Control Panel\Desktop" /v LogPixels /f >/dev/null 2>&1; CLIENT_SIZE="212 192"'
+    on_exit 'env -u HORLO_WINEPREFIX "$HORLO_WINE_RUN" reg delete "HKCU\Control Panel\Desktop" /v LogPixels /f >/dev/null 2>&1; end_wine_session; CLIENT_SIZE="212 192"'
   }
   set_logpixels "$1"
   CLIENT_SIZE="$((212 * $1 / 96)) $((192 * $1 / 96))"
@@ -89,10 +89,21 @@ set_resolution() {
 set_logpixels() {
   local try
   for try in 1 2 3; do
-    "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null && return 0
+    if "$HORLO_WINE_RUN" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; then
+      end_wine_session
+      return 0
+    fi
     sleep 2
   done
   fail "could not set the resolution $1 in ${HORLO_WINEPREFIX:-the prefix}"
+}
+# A new resolution holds from the next session on, as on Windows after the
+# user signs out: Wine 10 keeps the one it started with for as long as its
+# server runs (Wine 8 read it again for each program). Waits for the
+# server to end, once the programs of this prefix have.
+end_wine_session() {
+  local prefix=${HORLO_WINEPREFIX:-$HORLO_WINEPREFIX_DIR}
+  WINEPREFIX=$prefix timeout 30 "$HORLO_WINESERVER" -w 2>/dev/null || WINEPREFIX=$prefix "$HORLO_WINESERVER" -k 2>/dev/null || true
 }
 # Without Debian's fonts for Wine: a prefix of the build tree's that was
 # made without them, with its own resolution setting.

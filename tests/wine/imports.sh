@@ -6,12 +6,9 @@
 # (a DLL of another name could be planted beside horlo.exe), with the calls
 # that the window makes on user32 and the calls that keep every other DLL to
 # the system folder. The others are named inside the program for loading at
-# run time. Usage: imports.sh OBJDUMP PROGRAM
+# run time. Usage: imports.sh PROGRAM
 set -eu
-imports=$("$1" -p "$2" | awk '
-  /^[[:space:]]*DLL Name:/ { dll = tolower($3); print dll; next }
-  /^$/ { dll = "" }
-  dll != "" && $2 ~ /^[0-9]+$/ && NF == 3 { print dll, $3 }')
+imports=$(python3 "$(dirname "$0")/pe_tables.py" imports "$1")
 [ -n "$imports" ] || { echo "FAIL: no import table read"; exit 1; }
 status=0
 bad() { echo "FAIL: $*"; status=1; }
@@ -41,14 +38,16 @@ TABLE
 
 # Loaded at run time from the system folder: the DLL's name and the calls
 # looked up in it are in the program (wide for LoadLibraryExW, plain for
-# the delay-load table and GetProcAddress).
-wide=$(strings -el "$2")
-plain=$(strings -a "$2")
-echo "$wide" | grep -qx 'winmm.dll' || bad "winmm.dll is not loaded by name"
-echo "$plain" | grep -qx 'sndPlaySoundA' || bad "sndPlaySoundA is not looked up"
-echo "$plain" | grep -qx 'comctl32.dll' || bad "comctl32.dll is not delay-loaded"
-for function in InitCommonControlsEx; do
-  echo "$plain" | grep -qx "$function" || bad "$function is not delay-loaded"
-done
+# GetProcAddress).
+wide=$(strings -el "$1")
+plain=$(strings -a "$1")
+while read -r dll function; do
+  # A wide string's end only: the byte before it may read as a character.
+  echo "$wide" | grep -q "$dll\$" || bad "$dll is not loaded by name"
+  echo "$plain" | grep -qx "$function" || bad "$function is not looked up"
+done <<'TABLE'
+winmm.dll sndPlaySoundA
+comctl32.dll InitCommonControlsEx
+TABLE
 [ $status -eq 0 ] && echo "imports:" $(echo "$imports" | awk 'NF == 1')
 exit $status
