@@ -20,12 +20,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "behaviour/late_chime.h"
@@ -494,5 +497,16 @@ extern "C" __attribute__((visibility("default"))) horlo::ChimeOutput* horlo_crea
     pa_mainloop* loop = pa_mainloop_new();
     if (!loop)
         return nullptr;
-    return new horlo::PulseChimeOutput(samples, loop);
+    // Nothing may leave a C entry point; a process with no room for
+    // another thread gets no sound, and the alarm all the same.
+    try {
+        return new horlo::PulseChimeOutput(samples, loop);
+    } catch (const std::system_error& error) {
+        pa_mainloop_free(loop);
+        errno = error.code().value();
+    } catch (const std::bad_alloc&) {
+        pa_mainloop_free(loop);
+        errno = ENOMEM;
+    }
+    return nullptr;
 }
