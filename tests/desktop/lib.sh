@@ -139,8 +139,9 @@ heard_seconds() {  # FILE
 record_during() {  # SOURCE FILE TAIL COMMAND...
   local source=$1 recording=$2 tail=$3 recorder status=0
   shift 3
-  # A short latency, so what was heard is on disk when the recorder stops.
-  parecord --device="$source" --latency-msec=20 --file-format=wav "$recording" &
+  # A short latency, so what was heard is on disk when the recorder stops,
+  # unless a scenario asks for a slow one (RECORDER_LATENCY_MS).
+  parecord --device="$source" --latency-msec="${RECORDER_LATENCY_MS:-20}" --file-format=wav "$recording" &
   recorder=$!
   sleep 0.5
   ( "$@" ) || status=$?
