@@ -36,6 +36,12 @@ int main(int argc, char** argv)
         return line.exitStatus;
     }
 
+    // What the alarm needs is had before any window shows, or the program
+    // says so and ends: a window that cannot ring would be worse.
+    if (const std::string lack = horlo::MemoryLacking(); !lack.empty()) {
+        std::fprintf(stderr, "horlo: cannot run: %s\n", lack.c_str());
+        return 1;
+    }
     horlo::PreferX11WhereAvailable();
     horlo::SendImagesOverTheConnection();
     horlo::UseOnlyAnExistingSessionBus();
@@ -46,7 +52,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromUtf8(horlo::kProgramName));
     QApplication::setDesktopFileName(QStringLiteral(HORLO_APP_ID));
 
-    if (const std::string lack = horlo::WhatRingingLacks(); !lack.empty()) {
+    if (const std::string lack = horlo::DescriptorsLacking(); !lack.empty()) {
         std::fprintf(stderr, "horlo: cannot run: %s\n", lack.c_str());
         return 1;
     }

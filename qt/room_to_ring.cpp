@@ -19,11 +19,11 @@ namespace {
 // Measured: the box, the notification's thread and its bus take about
 // this many; the chime, which has its own "no sound" line, is not counted.
 constexpr int kSpareDescriptors = 8;
-constexpr int kSpareThreads = 3;
+constexpr int kSpareThreads = 4;
 // Address space for what the window, its box and the libraries loaded
 // after the start take (a process may be held to less with ulimit -v):
 // past it, libraries fail in ways that end the program.
-constexpr std::size_t kSpareMemoryBytes = std::size_t{48} << 20;
+constexpr std::size_t kSpareMemoryBytes = std::size_t{80} << 20;
 
 std::string Memory()
 {
@@ -75,13 +75,13 @@ std::string Threads()
 
 }  // namespace
 
-std::string WhatRingingLacks()
+std::string MemoryLacking()
 {
-    if (std::string lack = Descriptors(); !lack.empty())
-        return lack;
     if (std::string lack = Memory(); !lack.empty())
         return lack;
     return Threads();
 }
+
+std::string DescriptorsLacking() { return Descriptors(); }
 
 }  // namespace horlo

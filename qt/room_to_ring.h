@@ -10,10 +10,17 @@
 
 namespace horlo {
 
-// Empty where the process has room for the alarm: a few more descriptors,
-// threads and megabytes of memory than it uses now (for the "Time Up!" box, the toolkit's bus
-// thread, the notification's and the chime's). Otherwise what it lacks,
-// in words for one line of standard error. Takes nothing it keeps.
-std::string WhatRingingLacks();
+// Empty where the process has room for the alarm's threads and memory:
+// the toolkit's own at its start (its window system's connection), the
+// window's, its box's and the libraries loaded after the start, and
+// threads for the toolkit's bus, the notification and the chime, all at
+// once. Otherwise what it lacks, in words for one line of standard error.
+// Called before the toolkit starts; takes nothing it keeps.
+std::string MemoryLacking();
+
+// The same for descriptors: a few more than the process uses now, for the
+// "Time Up!" box, the notification's thread and its bus. Called once the
+// toolkit has started, with its own descriptors open.
+std::string DescriptorsLacking();
 
 }  // namespace horlo
