@@ -57,7 +57,7 @@ for descriptors in 12 14 16 17 18 20 24; do
   limited_alarm "ulimit -n $descriptors"
 done
 # Address space in KiB: the program needs about 160 MB to ring, its
-# sound about 64 MB more (the sound library's shared memory).
+# sound more (the shared memory of the sound server's library).
 for kib in 90000 100000 120000 140000 156000 160000 200000; do
   limited_alarm "ulimit -v $kib"
 done
