@@ -52,7 +52,7 @@ fi
 
 # Two busy cores, as a loaded laptop has them: the program, the sound
 # server and two busy loops on the same two cores, and "Time Up!" closed
-# as soon as it opens. Every chime is heard whole.
+# as soon as it opens, or a second after. Every chime is heard whole.
 if [ "$CHIME_WHOLE_WHEN_BOX_CLOSED_AT_ONCE" = 1 ] && command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ]; then
   server=$(sound_server_pid) || exit
   cores=$(taskset -pc "$server" | sed 's/.*: //')
@@ -62,14 +62,14 @@ if [ "$CHIME_WHOLE_WHEN_BOX_CLOSED_AT_ONCE" = 1 ] && command -v taskset >/dev/nu
     taskset -c "$core" sh -c 'while :; do :; done' &
     on_exit "kill $! 2>/dev/null || true"
   done
-  closed_at_once() { count_down_to_time_up 0.0003 "$1"; close_time_up_box "$1"; }
+  closed_after() { count_down_to_time_up 0.0003 "$2"; sleep "$1"; close_time_up_box "$2"; }
   taskset -c 0,1 "$HORLO_BIN" 2> "$said" &
   HORLO_PID=$!
   wait_for 10 main_window || fail "the window did not appear on two busy cores"
   WID=$(main_window)
   wait_for 5 is_active "$WID" || fail "the window was not activated on two busy cores"
-  for round in 1 2 3 4 5; do
-    heard=$(heard_during "$monitor" "$ARTIFACTS/chime-busy-$round.wav" 3 closed_at_once "busy alarm $round")
+  for round in 1 2 3 4 5 6; do
+    heard=$(heard_during "$monitor" "$ARTIFACTS/chime-busy-$round.wav" 3 closed_after $((round % 2)) "busy alarm $round")
     note "two busy cores, alarm $round: non-silent part ${heard:-none} s"
     chime_whole "${heard:-0}" || fail "two busy cores, alarm $round: heard ${heard:-nothing} s of the 1.35 s chime"
     wait_for 5 is_active "$WID" || fail "busy alarm $round: the window did not get the focus back"
