@@ -32,8 +32,13 @@ no_stall_said() {  # CONTEXT
 # much as the same server lets the plain player paplay be heard at that
 # latency, at every alarm: never cut at the moment a chime nobody reported
 # on would be.
-slow_play() { PULSE_LATENCY_MSEC=2000 paplay --latency-msec=2000 "$HORLO_BUILD_DIR/resources/chime.wav"; sleep 2; }
-if [ "$CHIME_WHOLE_BEHIND_LATENCY" = 1 ] && [ -r "${HORLO_BUILD_DIR:-}/resources/chime.wav" ]; then
+# The chime's file, where either build leaves it.
+chime_file=""
+for file in "${HORLO_BUILD_DIR:-}/resources/chime.wav" "${HORLO_BUILD_DIR:-}/win32/chime.wav"; do
+  [ -r "$file" ] && chime_file=$file && break
+done
+slow_play() { PULSE_LATENCY_MSEC=2000 paplay --latency-msec=2000 "$chime_file"; sleep 2; }
+if [ "$CHIME_WHOLE_BEHIND_LATENCY" = 1 ] && [ -n "$chime_file" ]; then
   export RECORDER_LATENCY_MS=2000
   baseline=$(heard_during "$monitor" "$ARTIFACTS/chime-slow-paplay.wav" 4 slow_play)
   note "the server at 2 s latency lets paplay be heard for ${baseline:-0} s"
@@ -63,11 +68,11 @@ if [ "$CHIME_WHOLE_WHEN_BOX_CLOSED_AT_ONCE" = 1 ] && command -v taskset >/dev/nu
     on_exit "kill $! 2>/dev/null || true"
   done
   closed_after() { count_down_to_time_up 0.0003 "$2"; sleep "$1"; close_time_up_box "$2"; }
-  taskset -c 0,1 "$HORLO_BIN" 2> "$said" &
+  ( taskset -pc 0,1 "$BASHPID" >/dev/null; run_program ) 2> "$said" &
   HORLO_PID=$!
-  wait_for 10 main_window || fail "the window did not appear on two busy cores"
+  wait_for 30 main_window || fail "the window did not appear on two busy cores"
   WID=$(main_window)
-  wait_for 5 is_active "$WID" || fail "the window was not activated on two busy cores"
+  wait_for 10 is_active "$WID" || fail "the window was not activated on two busy cores"
   for round in 1 2 3 4 5 6; do
     heard=$(heard_during "$monitor" "$ARTIFACTS/chime-busy-$round.wav" 3 closed_after $((round % 2)) "busy alarm $round")
     note "two busy cores, alarm $round: non-silent part ${heard:-none} s"
