@@ -9,7 +9,11 @@
 //    alarm's asking for it, or the chime is dropped;
 //  - whatever of it has not been heard by ChimeCutOffMs after that asking
 //    is cut off: the end of a chime that started at the limit, and
-//    kChimeEndSlackMs for the output's own start-up and latency.
+//    kChimeEndSlackMs for the output's own start-up and latency;
+//  - where the sound system reports what it has played, a chime it is
+//    playing is heard whole however long its output's latency: each report
+//    that the chime has moved on puts the cut-off at ChimeCutOffAfterReport,
+//    never before ChimeCutOffMs. Only a chime that stops moving is cut.
 // Milliseconds throughout, on a clock that runs on while the program is
 // stopped.
 
@@ -26,6 +30,15 @@ constexpr bool ChimeMayStart(std::int64_t askedAt, std::int64_t now) { return no
 
 // How long after its asking a chime that plays for chimeMs is cut off.
 constexpr std::int64_t ChimeCutOffMs(std::int64_t chimeMs) { return kLateChimeLimitMs + chimeMs + kChimeEndSlackMs; }
+
+// How long after reportedAt a chime that plays for chimeMs is cut off, where
+// the sound system then reported heardMs of it heard: less than nothing
+// while its first samples are still on their way through the output's
+// latency.
+constexpr std::int64_t ChimeCutOffAfterReport(std::int64_t chimeMs, std::int64_t reportedAt, std::int64_t heardMs)
+{
+    return reportedAt + (chimeMs - heardMs) + kChimeEndSlackMs;
+}
 
 // What a sound output says, once, of a chime it dropped for starting late.
 inline std::string LateChimeReason()

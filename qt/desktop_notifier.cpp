@@ -10,8 +10,14 @@
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QVariantMap>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "notifications_proxy.h"  // generated from org.freedesktop.Notifications.xml
@@ -24,6 +30,26 @@ namespace {
 // for a thread held up by a bus that does not answer.
 constexpr int kEndWaitMs = 500;
 constexpr int kQuitWaitMs = 100;
+
+// What an event loop of a thread of its own makes first: its wake-up.
+constexpr int kThreadDescriptors = 2;
+
+std::string DescriptorsLacking()
+{
+    int made[kThreadDescriptors] = {};
+    int count = 0;
+    std::string lack;
+    for (; count < kThreadDescriptors; ++count) {
+        made[count] = eventfd(0, EFD_CLOEXEC);
+        if (made[count] < 0) {
+            lack = std::error_code(errno, std::generic_category()).message();
+            break;
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        close(made[i]);
+    return lack;
+}
 
 // The action a service takes for a click on the notification itself.
 const QString kDefaultAction = QStringLiteral("default");
@@ -231,7 +257,16 @@ DesktopNotifier::DesktopNotifier(QString appName, const QImage& icon, const QStr
         QObject::connect(sender_, &Sender::activated, &relay_, std::move(activated));
     thread_->setObjectName(QStringLiteral("horlo-notifications"));
     sender_->moveToThread(thread_);
+    // The thread's event loop makes its wake-up descriptor there, and the
+    // toolkit's library aborts the program where it cannot: so it is
+    // started only where one can be had.
+    if (const std::string lack = DescriptorsLacking(); !lack.empty()) {
+        std::fprintf(stderr, "horlo: no desktop notification: %s\n", lack.c_str());
+        return;
+    }
     thread_->start();
+    if (!thread_->isRunning())
+        std::fprintf(stderr, "horlo: no desktop notification: its thread could not start\n");
 }
 
 DesktopNotifier::~DesktopNotifier()

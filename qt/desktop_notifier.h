@@ -9,8 +9,9 @@
 // on a thread of the notifier's own, and every call on it is asynchronous,
 // so a bus or a service that hangs never holds up the window. Only a bus
 // that is already running is used (session_bus.h): no bus is ever started
-// for it. Where there is no bus or no notification service, nothing is
-// shown and the program says so once on standard error.
+// for it. Where there is no bus or no notification service, or no room
+// for the thread, nothing is shown and the program says so once on
+// standard error.
 
 #include <QImage>
 #include <QObject>
@@ -23,7 +24,9 @@ namespace horlo {
 class DesktopNotifier final {
 public:
     // The program's name and icon, and the name of its launcher entry
-    // (without ".desktop"), for the notification service to show.
+    // (without ".desktop"), for the notification service to show. Its
+    // thread is made here: a program short of descriptors finds that out
+    // now rather than at the alarm.
     // activated is called, on the thread that made the notifier, when the
     // user acts on the notification shown (a click, where the service
     // takes one); never after the notifier is gone.

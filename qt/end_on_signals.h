@@ -15,7 +15,9 @@ namespace horlo::end_on_signals {
 // thread, after the application object exists. A signal the program was
 // started with ignored (nohup) stays ignored. Once one has come, the
 // signals have their defaults again: a second one ends the program at
-// once, whatever the first is still waiting for.
+// once, whatever the first is still waiting for. A program not ended a
+// second after the first is ended by that signal's default, whatever
+// holds it up; SIGALRM is taken for that.
 void Arm();
 
 }  // namespace horlo::end_on_signals

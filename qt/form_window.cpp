@@ -83,6 +83,9 @@ void QtFormWindow::Load()
         return;
     loaded_ = true;
     behaviour_.OnLoad();
+    // Its thread made before the window shows, while the program has room
+    // for it; at the alarm the chime's connection may have taken that.
+    Notifier();
 }
 
 void QtFormWindow::SetUpFrame()

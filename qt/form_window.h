@@ -136,7 +136,7 @@ private:
     std::function<void()> quit_;
     std::unique_ptr<NativeWindow> native_;
     std::unique_ptr<ChimePlayer> chime_;
-    std::unique_ptr<DesktopNotifier> notifier_;  // made with the first box held ready
+    std::unique_ptr<DesktopNotifier> notifier_;  // made with the window's load
     std::vector<QMessageBox*> openBoxes_;         // the one on top last
     std::unique_ptr<CaretRest> caretRest_;
     // The box held ready: what it shows, and the box once built.

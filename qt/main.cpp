@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,12 +15,17 @@
 #include "qt/end_on_signals.h"
 #include "qt/form_window.h"
 #include "qt/platform_choice.h"
+#include "qt/room_to_ring.h"
 #include "qt/session_bus.h"
 #include "qt/toolkit_options.h"
 #include "qt/window_system_start.h"
 
 int main(int argc, char** argv)
 {
+    // Standard error may be a pipe nobody reads any more (a launcher's log
+    // that has gone): a line that cannot be written is dropped, and the
+    // alarm goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     // Answered before any window system is reached, so --help works anywhere.
     const horlo::CommandLine line =
         horlo::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), horlo::QtCommandLineOptions());
@@ -30,6 +36,12 @@ int main(int argc, char** argv)
         return line.exitStatus;
     }
 
+    // What the alarm needs is had before any window shows, or the program
+    // says so and ends: a window that cannot ring would be worse.
+    if (const std::string lack = horlo::MemoryLacking(); !lack.empty()) {
+        std::fprintf(stderr, "horlo: cannot run: %s\n", lack.c_str());
+        return 1;
+    }
     horlo::PreferX11WhereAvailable();
     horlo::SendImagesOverTheConnection();
     horlo::UseOnlyAnExistingSessionBus();
@@ -39,6 +51,11 @@ int main(int argc, char** argv)
     horlo::end_on_signals::Arm();
     QApplication::setApplicationName(QString::fromUtf8(horlo::kProgramName));
     QApplication::setDesktopFileName(QStringLiteral(HORLO_APP_ID));
+
+    if (const std::string lack = horlo::DescriptorsLacking(); !lack.empty()) {
+        std::fprintf(stderr, "horlo: cannot run: %s\n", lack.c_str());
+        return 1;
+    }
 
     horlo::QtFormWindow form;
     form.Load();

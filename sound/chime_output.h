@@ -22,7 +22,9 @@ public:
     virtual void Play() = 0;
 };
 
-// The module's entry point. The samples' bytes outlive the output.
+// The module's entry point. The samples' bytes outlive the output. Returns
+// nullptr where the output cannot start (no memory, no room for its
+// thread), with errno saying why.
 using CreateChimeOutput = ChimeOutput* (*)(const WaveSamples& samples);
 inline constexpr const char* kCreateChimeOutputSymbol = "horlo_create_chime_output";
 inline constexpr const char* kChimeModuleFile = "libhorlo-chime.so";

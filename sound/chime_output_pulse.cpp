@@ -20,12 +20,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "behaviour/late_chime.h"
@@ -43,6 +46,8 @@ constexpr pa_usec_t kAnswerTimeout = 3 * PA_USEC_PER_SEC;
 // A chime belongs to its alarm (behaviour/late_chime.h); so one whose
 // output is suspended while it plays is dropped too.
 constexpr pa_usec_t Usec(std::int64_t ms) { return static_cast<pa_usec_t>(ms) * PA_USEC_PER_MSEC; }
+// Beyond the output's latency, before a chime played out loses its stream.
+constexpr pa_usec_t kDrainedMarginUs = 100 * PA_USEC_PER_MSEC;
 // The exit's bound; past it, the thread is left to end on its own.
 constexpr auto kExitWait = std::chrono::milliseconds(80);
 
@@ -77,8 +82,9 @@ struct Requests final {
 };
 
 // What the chime's deadline guards: that the sound system takes it in time,
-// or that it is heard out once taken.
-enum class Deadline { Start, End };
+// that it is heard out once taken, or, once the server has played all it
+// was given, that the output's latency has let the end be heard.
+enum class Deadline { Start, End, Drained };
 
 // The server side of the output, owned by the output's thread.
 class Session final {
@@ -121,6 +127,7 @@ public:
         if (!context_)
             return;  // it failed at once, and said so
         askedAt_ = askedAt;
+        cutOffAt_ = askedAt + Usec(ChimeCutOffMs(LengthMs()));
         ArmChimeDeadline(askedAt + Usec(kLateChimeLimitMs), Deadline::Start);
         if (ready_)
             StartStream();
@@ -152,17 +159,23 @@ private:
         written_ = 0;
         firstRequest_ = 0;
         started_ = false;
+        heardReported_ = false;
+        takenUs_ = 0;
         pa_stream_set_state_callback(stream_, &Session::OnStreamState, this);
         pa_stream_set_write_callback(stream_, &Session::OnWritable, this);
         pa_stream_set_started_callback(stream_, &Session::OnStarted, this);
         pa_stream_set_suspended_callback(stream_, &Session::OnSuspended, this);
+        pa_stream_set_latency_update_callback(stream_, &Session::OnPlaybackReport, this);
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t{kBufferMs} * 1000, &format_));
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
-        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+        // The server's reports of what it has played (the library asks for
+        // them often at first) move the cut-off on while the chime moves on.
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
             Fail(Unreachable(context_));
             return;
         }
@@ -178,6 +191,7 @@ private:
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
         pa_stream_set_started_callback(stream_, nullptr, nullptr);
         pa_stream_set_suspended_callback(stream_, nullptr, nullptr);
+        pa_stream_set_latency_update_callback(stream_, nullptr, nullptr);
         // Deleting the stream on the server cuts off what it still holds.
         if (pa_stream_get_state(stream_) == PA_STREAM_READY || pa_stream_get_state(stream_) == PA_STREAM_CREATING)
             pa_stream_disconnect(stream_);
@@ -237,11 +251,40 @@ private:
             ArmCutOff();
     }
 
-    void ArmCutOff()
+    std::int64_t LengthMs() const { return static_cast<std::int64_t>(length_ / PA_USEC_PER_MSEC); }
+
+    void ArmCutOff() { ArmChimeDeadline(cutOffAt_, Deadline::End); }
+
+    // What the server reports of its playback: how much of the chime it has
+    // taken, and how long its output's latency holds that back.
+    static void OnPlaybackReport(pa_stream* stream, void* self)
     {
-        const auto lengthMs = static_cast<std::int64_t>(length_ / PA_USEC_PER_MSEC);
-        ArmChimeDeadline(askedAt_ + Usec(ChimeCutOffMs(lengthMs)), Deadline::End);
+        auto* session = static_cast<Session*>(self);
+        const pa_timing_info* info = pa_stream_get_timing_info(stream);
+        if (!info || info->read_index_corrupt || !session->Taken())
+            return;
+        const auto takenUs = static_cast<std::int64_t>(
+            pa_bytes_to_usec(info->read_index < 0 ? 0 : static_cast<std::uint64_t>(info->read_index), &session->format_));
+        const bool whole = takenUs >= static_cast<std::int64_t>(session->length_);
+        // Only a chime that moved on earns more time: a report of the same
+        // place again is what a stall looks like. Once the server holds all
+        // of it, each report of the latency still ahead counts: the output
+        // may render far ahead, and the chime's end is then in its hands.
+        if (session->heardReported_ && takenUs <= session->takenUs_ && !whole)
+            return;
+        session->heardReported_ = true;
+        session->takenUs_ = takenUs;
+        const std::int64_t heardUs = takenUs + static_cast<std::int64_t>(info->transport_usec)
+                                     - static_cast<std::int64_t>(info->sink_usec);
+        const auto now = static_cast<std::int64_t>(pa_rtclock_now());
+        const pa_usec_t cutOff = Usec(ChimeCutOffAfterReport(session->LengthMs(), now / 1000, heardUs / 1000));
+        if (cutOff <= session->cutOffAt_)
+            return;
+        session->cutOffAt_ = cutOff;
+        if (session->chimeDeadline_ && session->deadline_ == Deadline::End)
+            session->ArmCutOff();
     }
+
 
     // What the server still holds of the chime goes with its stream; the
     // connection stays for the next alarm.
@@ -257,7 +300,9 @@ private:
         auto* session = static_cast<Session*>(self);
         session->api_->time_free(session->chimeDeadline_);
         session->chimeDeadline_ = nullptr;
-        if (session->deadline_ == Deadline::End)
+        if (session->deadline_ == Deadline::Drained)
+            session->DropStream();
+        else if (session->deadline_ == Deadline::End)
             session->DropChime("the sound output stalled during the chime");
         else if (session->Taken())
             session->ArmCutOff();
@@ -360,11 +405,21 @@ private:
         }
     }
 
+    // The server has played out what it was given, but its output may
+    // still hold the end (a latency of seconds): the stream, whose going
+    // takes that with it, stays until the latency last reported has passed.
     static void OnDrained(pa_stream* stream, int, void* self)
     {
         auto* session = static_cast<Session*>(self);
-        if (session->stream_ == stream)
+        if (session->stream_ != stream)
+            return;
+        const pa_timing_info* info = pa_stream_get_timing_info(stream);
+        if (!info || !session->context_) {
             session->DropStream();
+            return;
+        }
+        session->ArmChimeDeadline(pa_rtclock_now() + info->sink_usec + info->transport_usec + kDrainedMarginUs,
+                                  Deadline::Drained);
     }
 
     WaveSamples samples_;
@@ -381,6 +436,9 @@ private:
     bool started_ = false;
     pa_usec_t length_ = 0;   // of the chime
     pa_usec_t askedAt_ = 0;  // when the alarm asked for the chime playing now
+    pa_usec_t cutOffAt_ = 0;  // of the chime playing now
+    bool heardReported_ = false;
+    std::int64_t takenUs_ = 0;  // the furthest into the chime a report put the server
     pa_time_event* timer_ = nullptr;
     std::string timeoutReason_;
     pa_time_event* chimeDeadline_ = nullptr;
@@ -494,5 +552,16 @@ extern "C" __attribute__((visibility("default"))) horlo::ChimeOutput* horlo_crea
     pa_mainloop* loop = pa_mainloop_new();
     if (!loop)
         return nullptr;
-    return new horlo::PulseChimeOutput(samples, loop);
+    // Nothing may leave a C entry point; a process with no room for
+    // another thread gets no sound, and the alarm all the same.
+    try {
+        return new horlo::PulseChimeOutput(samples, loop);
+    } catch (const std::system_error& error) {
+        pa_mainloop_free(loop);
+        errno = error.code().value();
+    } catch (const std::bad_alloc&) {
+        pa_mainloop_free(loop);
+        errno = ENOMEM;
+    }
+    return nullptr;
 }

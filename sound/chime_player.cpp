@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Horlo developers
 #include "sound/chime_player.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <string>
+#include <system_error>
 
 #include "sound/chime_module.h"
 #include "sound/chime_output.h"
@@ -33,9 +36,12 @@ void ChimePlayer::Prepare()
         std::fprintf(stderr, "horlo: no sound: %s\n", module.error.c_str());
         return;
     }
+    errno = 0;
     output_.reset(module.create(*samples));
     if (!output_) {
-        std::fprintf(stderr, "horlo: no sound: the sound output could not start\n");
+        const int why = errno;
+        const std::string reason = why ? ": " + std::error_code(why, std::generic_category()).message() : "";
+        std::fprintf(stderr, "horlo: no sound: the sound output could not start%s\n", reason.c_str());
         return;
     }
     output_->Connect();

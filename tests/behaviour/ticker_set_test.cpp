@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "behaviour/ticker_set.h"
+#include "tests/behaviour/wake_up_guard.h"
 
 namespace horlo {
 namespace {
@@ -33,8 +34,11 @@ public:
     void Run(std::int64_t ms)
     {
         const std::int64_t until = boot + ms;
+        test::WakeUpGuard guard;
         while (wakeAt && *wakeAt <= until) {
             Move(*wakeAt - boot);
+            if (!guard.Allows(boot))
+                return;
             wakeAt.reset();
             set.Wake();
         }

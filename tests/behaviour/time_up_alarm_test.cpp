@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "tests/behaviour/form_fixture.h"
+#include "tests/behaviour/wake_up_guard.h"
 
 namespace horlo::test {
 namespace {
@@ -135,8 +136,11 @@ TEST_P(AlarmFollowUp, ComesAfterTheBox)
     view.whileBoxOpen = [&](const Box&) {
         // The box's own event loop runs for a while, waking when asked.
         const std::int64_t closesAt = view.bootMs + row.openForMs;
+        WakeUpGuard guard;
         while (view.wakeAt && *view.wakeAt <= closesAt) {
             view.bootMs = *view.wakeAt;
+            if (!guard.Allows(view.bootMs))
+                return;
             view.wakeAt.reset();
             form.OnWake();
         }

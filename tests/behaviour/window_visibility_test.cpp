@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/behaviour/form_fixture.h"
+#include "tests/behaviour/wake_up_guard.h"
 
 namespace horlo::test {
 namespace {
@@ -18,8 +19,11 @@ protected:
     void Run(std::int64_t ms)
     {
         const std::int64_t until = view.bootMs + ms;
+        WakeUpGuard guard;
         while (view.wakeAt && *view.wakeAt <= until) {
             Move(*view.wakeAt - view.bootMs);
+            if (!guard.Allows(view.bootMs))
+                return;
             view.wakeAt.reset();
             form.OnWake();
         }

@@ -127,6 +127,18 @@ close_notifications() {
   wait_for 3 notifications_shown 0 || fail "notifications of earlier scenarios stay: $(notifications)"
 }
 
+# The sound server's process: the one holding the socket that PULSE_SERVER
+# names. Ends the scenario as skipped where that is no local socket.
+sound_server_pid() {
+  local socket_path=${PULSE_SERVER#unix:} inode fd server
+  inode=$(awk -v path="$socket_path" '$8 == path { print $7; exit }' /proc/net/unix)
+  [ -n "$inode" ] || { echo "PULSE_SERVER is not a local socket of this desktop" >&2; exit 77; }
+  for fd in /proc/[0-9]*/fd/*; do
+    if [ "$(readlink "$fd" 2>/dev/null)" = "socket:[$inode]" ]; then server=${fd#/proc/}; echo "${server%%/*}"; return; fi
+  done
+  fail "no process holds $socket_path"
+}
+
 # Sound as heard from a sink's monitor.
 # Seconds from a recording's first sample above 0.5 % of full scale to its last.
 heard_seconds() {  # FILE
@@ -139,8 +151,9 @@ heard_seconds() {  # FILE
 record_during() {  # SOURCE FILE TAIL COMMAND...
   local source=$1 recording=$2 tail=$3 recorder status=0
   shift 3
-  # A short latency, so what was heard is on disk when the recorder stops.
-  parecord --device="$source" --latency-msec=20 --file-format=wav "$recording" &
+  # A short latency, so what was heard is on disk when the recorder stops,
+  # unless a scenario asks for a slow one (RECORDER_LATENCY_MS).
+  parecord --device="$source" --latency-msec="${RECORDER_LATENCY_MS:-20}" --file-format=wav "$recording" &
   recorder=$!
   sleep 0.5
   ( "$@" ) || status=$?
@@ -507,6 +520,10 @@ HINTS_NAME_CLIENT_AREA=1
 ANSWERS_WITHOUT_DISPLAY=1
 ALARM_WITHOUT_SOUND_SERVER=1
 CHIME_AFTER_SOUND_SERVER_RESTART=1
+# Whether the chime is heard whole behind seconds of an output's latency,
+# and when "Time Up!" is closed as soon as it opens on two busy cores.
+CHIME_WHOLE_BEHIND_LATENCY=1
+CHIME_WHOLE_WHEN_BOX_CLOSED_AT_ONCE=1
 EXIT_WAIT_SECONDS=5
 MIDDLE_BUTTON_PASTES=1
 # The exit statuses taken as clean when the program ends while a chime

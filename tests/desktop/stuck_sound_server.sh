@@ -7,15 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 command -v pactl >/dev/null && pactl info >/dev/null 2>&1 || { echo "no PulseAudio server"; exit 77; }
 
-# The server's process: the one holding the socket that PULSE_SERVER names.
-socket_path=${PULSE_SERVER#unix:}
-inode=$(awk -v path="$socket_path" '$8 == path { print $7; exit }' /proc/net/unix)
-[ -n "$inode" ] || { echo "PULSE_SERVER is not a local socket of this desktop"; exit 77; }
-server=""
-for fd in /proc/[0-9]*/fd/*; do
-  if [ "$(readlink "$fd" 2>/dev/null)" = "socket:[$inode]" ]; then server=${fd#/proc/}; server=${server%%/*}; break; fi
-done
-[ -n "$server" ] || fail "no process holds $socket_path"
+server=$(sound_server_pid) || exit
 note "sound server: pid $server"
 # Whatever fails, the server runs again for the tests after this one.
 resume_server() { kill -CONT "$server" 2>/dev/null || true; }

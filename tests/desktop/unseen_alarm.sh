@@ -99,6 +99,30 @@ box=$(any_time_up_box)
 wait_for 5 state_lacks _NET_WM_STATE_HIDDEN || fail "the window stayed minimised"
 wait_for 5 is_active "$box" || fail "the box is not active"
 close_time_up
+
+# Closed from outside while the user works in another window (a task bar's
+# or a window list's close, as wmctrl -c asks it): the window never gets
+# the focus back, on which window managers clear its attention state by
+# themselves, and its task bar button stops blinking all the same.
+xlogo -geometry 200x200+0+0 &
+on_exit "kill $! 2>/dev/null || true"
+wait_for 5 xdotool search --onlyvisible --class xlogo || fail "no other window to work in"
+other=$(xdotool search --onlyvisible --class xlogo | head -n1)
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+wait_for 3 is_active "$WID" || fail "the window did not take the focus back from the other"
+click_at 100 145
+retype 0.0003
+xdotool key Return
+wait_for 10 any_time_up_box || fail "no Time Up! box"
+box=$(any_time_up_box)
+wait_for 3 state_has _NET_WM_STATE_DEMANDS_ATTENTION || fail "no attention while Time Up! is open"
+xdotool windowactivate --sync "$other" 2>/dev/null || true
+wait_for 3 is_active "$other" || fail "could not work in another window"
+wmctrl -i -c "$box"
+wait_for 5 no_time_up_box || fail "the Time Up! box did not close from outside"
+wait_for 3 state_lacks _NET_WM_STATE_DEMANDS_ATTENTION \
+  || fail "the window still demands attention after Time Up! was closed from outside"
+is_active "$other" || note "the window manager moved the focus to $(xdotool getactivewindow) meanwhile"
 stop_horlo
 [ ! -s "$work/stderr" ] || note "standard error: $(cat "$work/stderr")"
 ! grep -q 'no desktop notification' "$work/stderr" || fail "$(cat "$work/stderr")"

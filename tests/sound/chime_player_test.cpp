@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 
+#include "behaviour/late_chime.h"
 #include "sound/chime_module.h"
 #include "tests/file_bytes.h"
 #include "sound/chime_output.h"
@@ -408,6 +409,45 @@ INSTANTIATE_TEST_SUITE_P(
         HeldBack{"OutputSuspendedAtTheAlarm", 0, 2500, "the chime could not start within 1 s of its alarm"},
         // Dropped when the output is suspended.
         HeldBack{"OutputSuspendedDuringTheChime", 500, 2000, "the sound output was suspended during the chime"}));
+
+// A sound server slow to play (an output with seconds of latency, as a
+// Bluetooth headset or a busy sound graph has; here a recorder on the
+// sink's monitor at 2 s, and the chime's stream asked for 2 s of latency,
+// as such an output gives it) plays the chime later than it was asked
+// for: the chime is heard whole, its stream kept past the cut-off of a
+// chime nobody reported on until the server has played it out, and no
+// stall is said of it.
+TEST(ChimePlayer, OnAnOutputWithSecondsOfLatencyIsHeardWhole)
+{
+    PrivateServer server;
+    if (!server.Running())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    const pid_t recorder = fork();
+    if (recorder == 0) {
+        execlp("parec", "parec", "--device=null.monitor", "--latency-msec=2000", "--file-format=wav", "/dev/null",
+               nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(recorder, 0);
+    setenv("PULSE_LATENCY_MSEC", "2000", 1);  // NOLINT(concurrency-mt-unsafe): no player runs yet
+    testing::internal::CaptureStderr();
+    {
+        ChimePlayer player(Chime().data(), Chime().size());
+        player.Prepare();
+        ASSERT_TRUE(server.ClientsCome(2));  // the recorder and the player
+        const Clock::time_point alarm = Clock::now();
+        player.Play();
+        EXPECT_TRUE(server.StreamsCome(1));
+        std::this_thread::sleep_until(alarm + milliseconds(ChimeCutOffMs(1347) + 200));
+        EXPECT_EQ(server.Streams(), 1) << "cut off before the server played it out";
+        EXPECT_TRUE(server.StreamsCome(0, milliseconds(8000))) << "never ended";
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("PULSE_LATENCY_MSEC");  // NOLINT(concurrency-mt-unsafe)
+    kill(recorder, SIGTERM);
+    waitpid(recorder, nullptr, 0);
+    EXPECT_EQ(said, "");
+}
 
 TEST(ChimePlayer, WithoutAServerSaysSoOnceAndGoesOn)
 {

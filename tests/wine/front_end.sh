@@ -316,6 +316,12 @@ TAKES_QT_OPTIONS=0
 ANSWERS_WITHOUT_DISPLAY=0
 # Windows has no primary selection: the middle button pastes nothing.
 MIDDLE_BUTTON_PASTES=0
+# winmm's sndPlaySoundA tells the program nothing of how far the playback
+# has got, so the Windows build's cut-off counts from the asking alone; and
+# Wine cuts a chime short when a box closes at once, as it does for a bare
+# Win32 program that calls sndPlaySoundA.
+CHIME_WHOLE_BEHIND_LATENCY=0
+CHIME_WHOLE_WHEN_BOX_CLOSED_AT_ONCE=0
 
 # Windows' ends from outside: a task manager's WM_CLOSE (taskkill without
 # /f), and a logoff's WM_QUERYENDSESSION and WM_ENDSESSION, as wineboot
