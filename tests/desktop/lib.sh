@@ -62,11 +62,28 @@ stop_horlo() {
 }
 on_exit stop_horlo
 
+# The entry box's text, as a user copying it out gets it.
+box_text() {
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null
+}
+
 # Replaces the entry box's text, as a user selecting all and typing does.
+# xdotool types a character the keyboard map lacks by remapping a spare key
+# for it, and a program may read the key before the new map, losing the
+# character: such a text is read back and typed again, more slowly.
 retype() {
-  xdotool key --clearmodifiers ctrl+a BackSpace
-  # From standard input, so that a text like "-1" is no option to xdotool.
-  [ -z "$1" ] || printf %s "$1" | xdotool type --delay 10 --file -
+  local delay typed=
+  for delay in 10 60 150; do
+    xdotool key --clearmodifiers ctrl+a BackSpace
+    # From standard input, so that a text like "-1" is no option to xdotool.
+    [ -z "$1" ] || printf %s "$1" | xdotool type --delay "$delay" --file -
+    LC_ALL=C.UTF-8 bash -c '[[ $1 == *[![:ascii:]]* ]]' _ "$1" || return 0
+    typed=$(box_text)
+    [ "$typed" = "$1" ] && return 0
+  done
+  note "typed '$1', the box holds '$typed'"
 }
 
 # Types LENGTH, presses KEY and prints the milliseconds until "Time Up!"

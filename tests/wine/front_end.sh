@@ -35,20 +35,8 @@ read_controls() {
   return 1
 }
 
-# xdotool types a character the keyboard map lacks by remapping a spare
-# key for it, and Wine now and then reads the key before the new map: the
-# character is lost. Such texts are read back and typed again.
-retype() {
-  local typed
-  for delay in 10 60 150; do
-    xdotool key --clearmodifiers ctrl+a BackSpace
-    [ -z "$1" ] || printf %s "$1" | xdotool type --delay "$delay" --file -
-    LC_ALL=C.UTF-8 bash -c '[[ $1 == *[![:ascii:]]* ]]' _ "$1" || return 0
-    typed=$(read_controls | awk -F '\t' '$1 == "Text1" { print $8 }')
-    [ "$typed" = "$1" ] && return 0
-  done
-  note "typed '$1', the box holds '$typed'"
-}
+# The entry box's text, as the reading helper sees it.
+box_text() { read_controls | awk -F '\t' '$1 == "Text1" { print $8 }'; }
 
 # The window's texts are its controls' (read_controls): nothing to set up.
 read_texts_aloud() { :; }
