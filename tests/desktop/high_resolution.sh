@@ -66,14 +66,15 @@ expect_ticked_by_click() {  # NAME LEFT TOP WIDTH HEIGHT (twips)
 # Where a check box's caption has the body of its small letters, right of
 # its box: the first and last row with at least half as many dark pixels
 # as its darkest row. Captions of one font at one size, on one line, have
-# them on the same rows.
+# them on the same rows. A grey pixel's level is the first number in its
+# brackets: ImageMagick 6 writes it three times there, 7 once.
 caption_body() {  # LEFT TOP WIDTH HEIGHT (twips)
   local left top width height skip
   left=$(twips "$1"); top=$(twips "$2"); width=$(twips "$3"); height=$(twips "$4")
   skip=$((height * 13 / 10))
   client_pixels "$((left + skip))" "$top" "$((width - skip))" "$height" png \
     | convert - -colorspace gray -threshold 50% -depth 8 txt:- \
-    | awk -F'[,:() ]+' -v h="$height" 'NR > 1 && $4 < 128 { n[$2]++ }
+    | awk -F'[,:() ]+' -v h="$height" 'NR > 1 && $3 < 128 { n[$2]++ }
         END { for (y in n) if (n[y] > most) most = n[y]
               for (y = 0; y < h; y++) if (n[y] * 2 >= most) { if (first == "") first = y; last = y }
               print first, last }'
@@ -87,7 +88,7 @@ box_lines() {  # WINDOW SHOT
   import -window "$1" "$2" 2>/dev/null || return 1
   convert "$2" -colorspace gray -depth 8 txt:- \
     | awk -F'[,:() ]+' -v from="$(scaled 56)" -v to="$(scaled 136)" -v edge="$(scaled 40)" '
-        NR > 1 { v[$1, $2] = $4; n[$4]++; if ($1 > w) w = $1; if ($2 > h) h = $2 }
+        NR > 1 { v[$1, $2] = $3; n[$3]++; if ($1 > w) w = $1; if ($2 > h) h = $2 }
         END {
           for (level in n) if (n[level] > most) { most = n[level]; face = level }
           for (y = 0; y <= h; y++) {
