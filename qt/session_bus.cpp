@@ -24,7 +24,7 @@ QByteArray UserBusSocket()
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.isEmpty())
         return {};
-    const QByteArray path = runtime + "/bus";
+    QByteArray path = runtime + "/bus";
     struct stat bus {};
     if (lstat(path.constData(), &bus) != 0 || !S_ISSOCK(bus.st_mode) || bus.st_uid != getuid())
         return {};
